@@ -1,0 +1,18 @@
+#pragma once
+// What a display object's drawContent receives from the renderer.
+
+#include <cairo.h>
+
+#include "runtime/scene/color_transform.h"
+#include "runtime/scene/geom.h"
+
+namespace rt {
+
+struct DrawContext {
+    cairo_t* cr = nullptr;        // matrix already set to the object's space
+    ColorTransform color;         // the composed colour transform (alpha included) to apply
+    Matrix toDevice;              // the object's space to device pixels (same as cairo's matrix)
+    bool smoothing = true;        // bitmaps: bilinear when true, nearest when false
+};
+
+}  // namespace rt

@@ -1,0 +1,68 @@
+#pragma once
+// Vector content: paths with fills and strokes, as the art library stores them and as the code
+// drawing layer (Graphics) records them. Each path is flattened once into polygons with a bounding
+// box; drawing and hit tests both use those polygons, so what you see is what you hit.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "runtime/scene/geom.h"
+
+namespace rt {
+
+struct PathCommand {
+    enum class Op { Move, Line, Quad, Cubic, Close } op = Op::Move;
+    // Move/Line: (x, y). Quad: control (c1x, c1y), end (x, y). Cubic: (c1x, c1y), (c2x, c2y), (x, y).
+    double c1x = 0, c1y = 0, c2x = 0, c2y = 0, x = 0, y = 0;
+};
+
+struct GradientStop {
+    double ratio = 0;  // 0..1
+    uint32_t argb = 0xFF000000;
+};
+
+struct Fill {
+    enum class Kind { None, Solid, Linear, Radial } kind = Kind::None;
+    uint32_t argb = 0xFF000000;  // Solid
+    std::vector<GradientStop> stops;  // Linear and Radial
+    Point from, to;        // Linear: the gradient runs from `from` to `to`
+    Point center;          // Radial: centre and radius of the outer circle
+    double radius = 0;
+    Point focus;           // Radial: centre of the inner (focal) point
+};
+
+struct Stroke {
+    double width = 1;
+    uint32_t argb = 0xFF000000;
+    enum class Cap { Round, Square, Butt } cap = Cap::Round;
+    enum class Join { Round, Miter, Bevel } join = Join::Round;
+    bool scales = true;  // false: the width stays in screen pixels whatever the scale
+};
+
+enum class FillRule { EvenOdd, NonZero };
+
+// Polygons of one flattened path with their bounding box, in the path's own coordinates.
+struct FlatPath {
+    std::vector<std::vector<Point>> rings;
+    Rect box;
+    bool containsPoint(Point p, FillRule rule) const;  // exact test against the filled area
+};
+
+struct ShapePath {
+    std::vector<PathCommand> commands;
+    Fill fill;
+    std::optional<Stroke> stroke;
+    FillRule rule = FillRule::EvenOdd;
+    FlatPath flat;  // filled in by flatten()
+
+    void flatten();  // rebuilds `flat` from `commands`
+};
+
+struct VectorShape {
+    std::vector<ShapePath> paths;
+    Rect bounds() const;  // union of the flattened boxes, widened by half of any stroke width
+    bool containsPoint(Point p) const;  // inside any filled path, or on any stroke
+};
+
+}  // namespace rt

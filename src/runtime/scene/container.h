@@ -1,0 +1,49 @@
+#pragma once
+// A display object with ordered children. Index 0 is drawn first (at the bottom).
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "runtime/scene/display_object.h"
+
+namespace rt {
+
+class Container : public DisplayObject {
+public:
+    using Child = std::shared_ptr<DisplayObject>;
+
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    const std::vector<Child>& children() const { return children_; }
+    Child childAt(int index) const;  // null out of range
+    Child childByName(std::string_view name) const;  // first child of that name, or null
+    // Dotted path of child names, such as "masked.balldrop.ball"; null when any step is missing.
+    Child find(std::string_view dottedPath) const;
+    template <class T>
+    std::shared_ptr<T> childAs(std::string_view name) const {
+        return std::dynamic_pointer_cast<T>(childByName(name));
+    }
+    int childIndex(const DisplayObject& child) const;  // -1 when not a child
+    bool contains(const DisplayObject& descendant) const;  // itself or any descendant
+
+    // Adding a child that has another parent moves it here. Indices clamp to [0, numChildren].
+    void addChild(const Child& child);
+    void addChildAt(const Child& child, int index);
+    void removeChild(const DisplayObject& child);  // not a child: traced, nothing happens
+    Child removeChildAt(int index);
+    void removeChildren();  // last first
+    void setChildIndex(const DisplayObject& child, int index);
+    void swapChildren(const DisplayObject& a, const DisplayObject& b);
+    void swapChildrenAt(int i, int j);
+
+protected:
+    // Timeline placement hooks for Clip: insert without the usual "moved from a parent" checks.
+    void insertChildRaw(const Child& child, int index);
+    void eraseChildRaw(int index);
+    virtual void childListChanged() {}
+
+private:
+    std::vector<Child> children_;
+};
+
+}  // namespace rt

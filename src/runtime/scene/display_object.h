@@ -1,0 +1,153 @@
+#pragma once
+// The base of everything in the retained scene: a named node with a transform, opacity, visibility,
+// a colour transform, an optional mask, an optional bitmap cache and a bag of dynamic fields.
+//
+// Objects are shared: the tree holds std::shared_ptr to its children and a plain pointer to the
+// parent. Game code keeps shared_ptr (or weak_ptr) references of its own; an object removed from
+// the tree stays alive while somebody holds it.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/scene/color_transform.h"
+#include "runtime/scene/geom.h"
+#include "runtime/scene/value.h"
+
+namespace rt {
+
+class Container;
+struct DrawContext;
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject();
+    virtual ~DisplayObject();
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    std::shared_ptr<DisplayObject> ptr() { return shared_from_this(); }
+    std::shared_ptr<const DisplayObject> ptr() const { return shared_from_this(); }
+
+    // --- identity ---
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    // The library symbol this instance was made from ("" for objects made in code).
+    const std::string& className() const { return className_; }
+    void setClassName(std::string name) { className_ = std::move(name); }
+    Container* parent() const { return parent_; }
+    // The topmost ancestor (itself when it has no parent).
+    const DisplayObject& root() const;
+
+    // --- transform (relative to the parent) ---
+    double x() const { return matrix_.tx; }
+    double y() const { return matrix_.ty; }
+    void setX(double v);
+    void setY(double v);
+    void setPosition(double px, double py);
+    // Degrees, read back in (-180, 180].
+    double rotation() const { return rotation_; }
+    void setRotation(double degrees);
+    // Negative scales mirror. Scale and rotation are kept as set, so a mirrored clip reads back
+    // its negative scale rather than a 180 degree turn.
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double v);
+    void setScaleY(double v);
+    void setScale(double s) { setScaleX(s); setScaleY(s); }
+    // The full matrix, including skew. Setting it re-derives scale and rotation from it.
+    const Matrix& matrix() const { return matrix_; }
+    void setMatrix(const Matrix& m);
+
+    double alpha() const { return colorTransform_.alphaMultiplier; }
+    void setAlpha(double a);
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    // Setting the colour transform replaces the alpha multiplier too (alpha lives in it).
+    const ColorTransform& colorTransform() const { return colorTransform_; }
+    void setColorTransform(const ColorTransform& ct);
+
+    // --- space conversions (the root's space is the stage's design space) ---
+    Matrix concatenatedMatrix() const;  // local to root
+    ColorTransform concatenatedColorTransform() const;
+    Point localToGlobal(Point local) const;
+    Point globalToLocal(Point global) const;
+    // Bounds of the drawn content and all descendants, in `space`'s coordinates; nullptr means this
+    // object's own coordinates. Empty when there is nothing drawn.
+    Rect bounds(const DisplayObject* space) const;
+    Rect bounds() const { return bounds(parent()); }  // in the parent's space, as width/height see it
+    // Width and height of the bounds in the parent's space; setting them scales the object.
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
+
+    // --- hit tests (points in the root's space; visibility is ignored) ---
+    // shapeFlag false: against the bounding box; true: against the exact drawn shapes.
+    bool hitTestPoint(double globalX, double globalY, bool shapeFlag) const;
+    bool hitTestObject(const DisplayObject& other) const;  // bounding boxes in root space overlap
+
+    // --- mask: `maskClip` limits where this object draws; nullptr removes it ---
+    void setMask(std::shared_ptr<DisplayObject> maskClip);
+    std::shared_ptr<DisplayObject> mask() const { return mask_.lock(); }
+    bool isMask() const { return maskedBy_ != nullptr; }
+
+    // --- bitmap cache: the subtree is rasterised at `scale` times its shown scale, reused while the
+    // object only moves, and redrawn when its content or shown scale changes ---
+    void setCacheAsBitmap(bool on, double scale = 1);
+    bool cacheAsBitmap() const { return cacheAsBitmap_; }
+    double cacheScale() const { return cacheScale_; }
+
+    // --- dynamic fields ---
+    bool hasField(std::string_view key) const;
+    const Value& field(std::string_view key) const;  // a null Value when absent
+    double number(std::string_view key, double fallback = 0) const;
+    void setField(std::string_view key, Value v);
+    void removeField(std::string_view key);
+    const std::map<std::string, Value, std::less<>>& fields() const { return fields_; }
+
+    // --- content hooks for leaf kinds (shapes, bitmaps, text) ---
+    virtual Rect contentBounds() const { return {}; }  // own coordinates, without children
+    virtual bool hitContent(Point local, bool exact) const;
+    // The renderer has set the cairo matrix to this object's space before calling.
+    virtual void drawContent(DrawContext&) const {}
+
+    // --- change tracking for caches ---
+    // Changes whenever anything that affects how this subtree draws changes (its content, a
+    // descendant, a descendant's transform). Its own transform relative to the parent doesn't count.
+    uint64_t revision() const { return revision_; }
+    // Marks this object's drawing as changed and tells the ancestors.
+    void invalidate();
+
+    // The cache surface the renderer keeps for cacheAsBitmap; opaque to everybody else.
+    struct RenderCache;
+    RenderCache* renderCache() const { return renderCache_.get(); }
+    void setRenderCache(std::unique_ptr<RenderCache> cache);
+
+protected:
+    friend class Container;
+    virtual void attachedTo(Container* parent) { parent_ = parent; }
+    void transformChanged();
+
+private:
+    std::string name_;
+    std::string className_;
+    Container* parent_ = nullptr;
+    Matrix matrix_;
+    double rotation_ = 0;
+    double scaleX_ = 1;
+    double scaleY_ = 1;
+    bool visible_ = true;
+    ColorTransform colorTransform_;
+    std::weak_ptr<DisplayObject> mask_;
+    DisplayObject* maskedBy_ = nullptr;
+    bool cacheAsBitmap_ = false;
+    double cacheScale_ = 1;
+    std::map<std::string, Value, std::less<>> fields_;
+    uint64_t revision_ = 1;
+    std::unique_ptr<RenderCache> renderCache_;
+};
+
+}  // namespace rt

@@ -1,0 +1,46 @@
+#pragma once
+// Named local stores, one human-readable JSON file per store in the player data folder.
+// Every failure is traced and reported to the caller; none throws.
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "runtime/store/store_value.h"
+
+namespace rt {
+
+class LocalStore {
+public:
+    virtual ~LocalStore() = default;
+    virtual const std::string& name() const = 0;
+    // The root map of the store's data.
+    virtual StoreValue& data() = 0;
+    // Writes the data to disk atomically, keeping the last good file as a backup. False on failure;
+    // the data stays in memory either way.
+    virtual bool flush() = 0;
+    // Empties the data and removes the store's file (its backup stays). False when the file could
+    // not be removed.
+    virtual bool clear() = 0;
+    // Bytes the data takes when written.
+    virtual std::size_t size() const = 0;
+    // False when the store lives only in memory (its folder could not be used).
+    virtual bool persistent() const = 0;
+};
+
+class StoreService {
+public:
+    virtual ~StoreService() = default;
+    // Opens (and reads) the named store. Never null: when the file cannot be read it is moved
+    // aside under a dated name, the backup is tried, and otherwise the store starts empty; when the
+    // folder cannot be used the store lives in memory only.
+    virtual std::shared_ptr<LocalStore> open(const std::string& name) = 0;
+};
+
+// Stores as files in `folder`, named after the store: "TG2_default" is TG2_default.json.
+std::unique_ptr<StoreService> makeFileStores(std::filesystem::path folder);
+// Stores that are never written anywhere (tests).
+std::unique_ptr<StoreService> makeMemoryStores();
+
+}  // namespace rt
