@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -51,12 +52,16 @@ public:
     std::size_t size() const;  // elements of a list or entries of a map, else 0
     StoreValue* at(std::size_t index);  // null out of range or not a list
     const StoreValue* at(std::size_t index) const;
-    StoreValue& push(StoreValue v = {});
+    StoreValue& push(StoreValue v);
+    StoreValue& push();  // a null
     void resize(std::size_t n);  // a list grown with nulls, or shortened; a non-list becomes a list
 
     bool operator==(const StoreValue& o) const;
 
 private:
+    // Turns this value into an empty value of type `t`, unless it already has that type.
+    void become(Type t);
+
     Type type_ = Type::Null;
     bool flag_ = false;
     double number_ = 0;

@@ -1,0 +1,17 @@
+#pragma once
+// The text form of store data: JSON, indented so that a person can read the file. Whole numbers
+// are written as integers; other numbers with the shortest digits that read back the same double.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/store/store_value.h"
+
+namespace rt {
+
+std::string storeToJson(const StoreValue& value);
+// Nothing when `text` is not JSON or its top level is not an object; never throws.
+std::optional<StoreValue> storeFromJson(std::string_view text);
+
+}  // namespace rt
