@@ -2,6 +2,10 @@
 // A text field drawn with pango. Fonts are asked for by the names the art uses ("Teko Light",
 // "Abel Regular", ...); the fontconfig file we ship maps them to installed free fonts.
 // Text is given in logical order; pango shapes Arabic and lays out right-to-left runs itself.
+//
+// Like the classic text fields the art was drawn with, text sits 2 px inside the field's box on
+// every side (the gutter), and an automatically sized box is the text's size plus the gutters.
+// Text is not clipped to the box: a substituted font a little wider than the art's still shows.
 
 #include <cstdint>
 #include <memory>
@@ -9,18 +13,9 @@
 
 #include "runtime/art/symbol.h"
 #include "runtime/scene/display_object.h"
+#include "runtime/text/text_format.h"
 
 namespace rt {
-
-struct TextFormat {
-    std::string font = "Abel Regular";
-    double size = 12;  // pixels
-    uint32_t color = 0xFF000000;  // 0xAARRGGBB
-    TextTemplate::Align align = TextTemplate::Align::Left;
-    double leading = 0;  // extra pixels between lines
-    bool bold = false;
-    bool operator==(const TextFormat&) const = default;
-};
 
 class TextField : public DisplayObject {
 public:
@@ -39,7 +34,7 @@ public:
     bool multiline() const;
     void setMultiline(bool m);
     bool wordWrap() const;
-    void setWordWrap(bool w);  // wrap at the field width
+    void setWordWrap(bool w);  // wrap at the field width, in multi-line fields
 
     // The field's box (not a scale, unlike other objects).
     double width() const override;
@@ -55,8 +50,14 @@ public:
     bool hitContent(Point local, bool exact) const override;
     void drawContent(DrawContext& dc) const override;
 
+    static constexpr double kGutter = 2;
+
 private:
     struct Impl;
+    // Marks the layout stale after a change of text or format and refits an auto-sized box.
+    void layoutChanged();
+    void fitBox();
+    Point textOrigin() const;  // where the layout's top left sits in the field's space
     std::unique_ptr<Impl> impl_;
 };
 
