@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,8 +39,19 @@ public:
     virtual std::shared_ptr<LocalStore> open(const std::string& name) = 0;
 };
 
-// Stores as files in `folder`, named after the store: "TG2_default" is TG2_default.json.
-std::unique_ptr<StoreService> makeFileStores(std::filesystem::path folder);
+// Points where tests make a file store fail as a crash or a full disk would.
+struct FileStoreFaults {
+    // Asked after the new file is written and synced, before it replaces the old one; false stops
+    // the flush there.
+    std::function<bool()> beforeReplace;
+};
+
+// Stores as files in `folder`, named after the store: "TG2_default" is TG2_default.json, its
+// backup TG2_default.json.bak. A character other than a letter, digit, '_' or '-' is written as
+// '%' and two hex digits, so that no name can reach outside the folder.
+std::unique_ptr<StoreService> makeFileStores(std::filesystem::path folder, FileStoreFaults faults = {});
+// The player's data folder chosen by the platform; empty (and traced) when there is none.
+std::filesystem::path defaultDataFolder();
 // Stores that are never written anywhere (tests).
 std::unique_ptr<StoreService> makeMemoryStores();
 
