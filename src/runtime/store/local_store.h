@@ -21,8 +21,9 @@ public:
     // Writes the data to disk atomically, keeping the last good file as a backup. False on failure;
     // the data stays in memory either way.
     virtual bool flush() = 0;
-    // Empties the data and removes the store's file (its backup stays). False when the file could
-    // not be removed.
+    // Empties the data and removes the store's file; a file this store read or wrote becomes the
+    // backup, so the data before the clear can still be recovered by hand. False when the file
+    // could not be removed.
     virtual bool clear() = 0;
     // Bytes the data takes when written.
     virtual std::size_t size() const = 0;
