@@ -42,11 +42,23 @@ struct Stroke {
 
 enum class FillRule { EvenOdd, NonZero };
 
+// Curves are cut into chords that stray at most this far (in the path's units) from the curve, so
+// art stays smooth when shown eight times enlarged and hit tests stay exact well below a unit.
+inline constexpr double kFlattenTolerance = 0.02;
+
 // Polygons of one flattened path with their bounding box, in the path's own coordinates.
+// A fill treats every ring as closed; a stroke closes only the rings the path closed itself.
 struct FlatPath {
+    struct RingInfo {
+        Rect box;
+        bool closed = false;  // ended by a Close command
+    };
     std::vector<std::vector<Point>> rings;
+    std::vector<RingInfo> info;  // one per ring
     Rect box;
     bool containsPoint(Point p, FillRule rule) const;  // exact test against the filled area
+    // Within half of `width` of the stroked outline (round joins; ends as `cap` shapes them).
+    bool strokeContains(Point p, double width, Stroke::Cap cap) const;
 };
 
 struct ShapePath {
