@@ -12,6 +12,7 @@ namespace rt {
 class Container : public DisplayObject {
 public:
     using Child = std::shared_ptr<DisplayObject>;
+    ~Container() override;
 
     int numChildren() const { return static_cast<int>(children_.size()); }
     const std::vector<Child>& children() const { return children_; }
@@ -43,6 +44,7 @@ protected:
     virtual void childListChanged() {}
 
 private:
+    const Container* asContainer() const override { return this; }
     std::vector<Child> children_;
 };
 

@@ -77,7 +77,8 @@ public:
     // Bounds of the drawn content and all descendants, in `space`'s coordinates; nullptr means this
     // object's own coordinates. Empty when there is nothing drawn.
     Rect bounds(const DisplayObject* space) const;
-    Rect bounds() const { return bounds(parent()); }  // in the parent's space, as width/height see it
+    // In the parent's space, as width/height see it (through its own matrix even without a parent).
+    Rect bounds() const;
     // Width and height of the bounds in the parent's space; setting them scales the object.
     virtual double width() const;
     virtual double height() const;
@@ -128,26 +129,46 @@ public:
 
 protected:
     friend class Container;
-    virtual void attachedTo(Container* parent) { parent_ = parent; }
+    virtual void attachedTo(Container* parent);
     void transformChanged();
 
 private:
+    virtual const Container* asContainer() const { return nullptr; }
+    void rebuildMatrix();
+    Rect boundsVia(const Matrix& toSpace) const;
+    const Matrix& cachedConcatenated() const;
+    const Matrix& cachedInverseConcatenated() const;
+    const Rect& ownBounds() const;  // bounds(this), cached by revision
+    Rect boundsThrough(const Matrix& toSpace) const;
+    bool hitsLocal(Point local, bool exact) const;
+    bool maskAllows(Point local, bool exact) const;
+
     std::string name_;
     std::string className_;
     Container* parent_ = nullptr;
     Matrix matrix_;
+    Matrix inverse_;  // of matrix_, for walking hit tests down the tree
     double rotation_ = 0;
     double scaleX_ = 1;
     double scaleY_ = 1;
+    double skew_ = 0;  // degrees the y axis leans away from square, kept so rotation/scale keep it
     bool visible_ = true;
     ColorTransform colorTransform_;
     std::weak_ptr<DisplayObject> mask_;
+    bool hasMask_ = false;  // spares the hit tests a weak_ptr lock
     DisplayObject* maskedBy_ = nullptr;
     bool cacheAsBitmap_ = false;
     double cacheScale_ = 1;
     std::map<std::string, Value, std::less<>> fields_;
     uint64_t revision_ = 1;
     std::unique_ptr<RenderCache> renderCache_;
+
+    // Caches for the hit tests the physics runs thousands of times between transform changes.
+    mutable uint64_t concatEpoch_ = 0;  // the transform epoch the two matrices below were made at
+    mutable Matrix concat_;
+    mutable Matrix concatInverse_;
+    mutable uint64_t ownBoundsRevision_ = 0;
+    mutable Rect ownBounds_;
 };
 
 }  // namespace rt

@@ -1,0 +1,333 @@
+#include "runtime/scene/display_object.h"
+
+#include <cmath>
+
+#include "runtime/draw/render_cache.h"
+#include "runtime/scene/container.h"
+#include "runtime/scene/trace.h"
+
+namespace rt {
+namespace {
+
+// Bumped by every change of a transform or of a parent anywhere. Concatenated matrices made at the
+// current epoch are still right, so hit tests between changes never walk up the tree.
+uint64_t g_transformEpoch = 1;
+
+double normalizedDegrees(double deg) {
+    double r = std::fmod(deg, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    return r;
+}
+
+double degrees(double rad) { return rad * 180.0 / M_PI; }
+
+}  // namespace
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    if (auto m = mask_.lock()) m->maskedBy_ = nullptr;
+    if (maskedBy_) {
+        maskedBy_->mask_.reset();
+        maskedBy_->hasMask_ = false;
+    }
+}
+
+const DisplayObject& DisplayObject::root() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return *o;
+}
+
+// --- transform ---
+
+void DisplayObject::transformChanged() {
+    inverse_ = matrix_.inverted();
+    ++g_transformEpoch;
+    if (parent_) parent_->invalidate();
+}
+
+void DisplayObject::attachedTo(Container* parent) {
+    parent_ = parent;
+    ++g_transformEpoch;
+}
+
+void DisplayObject::rebuildMatrix() {
+    const Matrix xAxis = Matrix::rotationDegrees(rotation_);
+    const Matrix yAxis = skew_ == 0 ? xAxis : Matrix::rotationDegrees(rotation_ + skew_);
+    matrix_.a = scaleX_ * xAxis.a;
+    matrix_.b = scaleX_ * xAxis.b;
+    matrix_.c = scaleY_ * yAxis.c;
+    matrix_.d = scaleY_ * yAxis.d;
+    transformChanged();
+}
+
+void DisplayObject::setX(double v) {
+    if (matrix_.tx == v) return;
+    matrix_.tx = v;
+    transformChanged();
+}
+
+void DisplayObject::setY(double v) {
+    if (matrix_.ty == v) return;
+    matrix_.ty = v;
+    transformChanged();
+}
+
+void DisplayObject::setPosition(double px, double py) {
+    if (matrix_.tx == px && matrix_.ty == py) return;
+    matrix_.tx = px;
+    matrix_.ty = py;
+    transformChanged();
+}
+
+void DisplayObject::setRotation(double deg) {
+    const double r = normalizedDegrees(deg);
+    if (r == rotation_) return;
+    rotation_ = r;
+    rebuildMatrix();
+}
+
+void DisplayObject::setScaleX(double v) {
+    if (v == scaleX_) return;
+    scaleX_ = v;
+    rebuildMatrix();
+}
+
+void DisplayObject::setScaleY(double v) {
+    if (v == scaleY_) return;
+    scaleY_ = v;
+    rebuildMatrix();
+}
+
+void DisplayObject::setMatrix(const Matrix& m) {
+    if (m == matrix_) return;
+    matrix_ = m;
+    // A mirrored matrix is read as a negative horizontal scale, so a flipped clip turned by 30
+    // degrees reads back as scaleX -1 and rotation 30 rather than as a turn of 150 and a skew.
+    const bool mirrored = m.determinant() < 0;
+    const double sx = std::hypot(m.a, m.b);
+    const double sy = std::hypot(m.c, m.d);
+    scaleX_ = mirrored ? -sx : sx;
+    scaleY_ = sy;
+    const double yAxisTurn = sy > 0 ? degrees(std::atan2(-m.c, m.d)) : 0;
+    if (sx > 0) {
+        rotation_ = normalizedDegrees(mirrored ? degrees(std::atan2(-m.b, -m.a)) : degrees(std::atan2(m.b, m.a)));
+    } else {
+        rotation_ = normalizedDegrees(yAxisTurn);
+    }
+    skew_ = sy > 0 ? normalizedDegrees(yAxisTurn - rotation_) : 0;
+    transformChanged();
+}
+
+void DisplayObject::setAlpha(double a) {
+    if (colorTransform_.alphaMultiplier == a) return;
+    colorTransform_.alphaMultiplier = a;
+    if (parent_) parent_->invalidate();
+}
+
+void DisplayObject::setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    if (parent_) parent_->invalidate();
+}
+
+void DisplayObject::setColorTransform(const ColorTransform& ct) {
+    if (colorTransform_ == ct) return;
+    colorTransform_ = ct;
+    if (parent_) parent_->invalidate();
+}
+
+// --- spaces ---
+
+const Matrix& DisplayObject::cachedConcatenated() const {
+    if (concatEpoch_ != g_transformEpoch) {
+        concat_ = parent_ ? matrix_.then(parent_->cachedConcatenated()) : matrix_;
+        concatInverse_ = concat_.inverted();
+        concatEpoch_ = g_transformEpoch;
+    }
+    return concat_;
+}
+
+const Matrix& DisplayObject::cachedInverseConcatenated() const {
+    cachedConcatenated();
+    return concatInverse_;
+}
+
+Matrix DisplayObject::concatenatedMatrix() const { return cachedConcatenated(); }
+
+ColorTransform DisplayObject::concatenatedColorTransform() const {
+    ColorTransform ct = colorTransform_;
+    for (const DisplayObject* p = parent_; p; p = p->parent_) ct = p->colorTransform_.composedOver(ct);
+    return ct;
+}
+
+Point DisplayObject::localToGlobal(Point local) const { return cachedConcatenated().apply(local); }
+
+Point DisplayObject::globalToLocal(Point global) const { return cachedInverseConcatenated().apply(global); }
+
+// --- bounds ---
+
+Rect DisplayObject::boundsThrough(const Matrix& toSpace) const {
+    Rect r = toSpace.applyToRect(contentBounds());
+    if (const Container* c = asContainer()) {
+        for (const auto& child : c->children()) {
+            if (child->isMask()) continue;  // a mask is not drawn, so it adds nothing
+            r = r.united(child->boundsVia(child->matrix_.then(toSpace)));
+        }
+    }
+    return r;
+}
+
+Rect DisplayObject::boundsVia(const Matrix& toSpace) const {
+    // Without turn or skew the box of the own bounds is exact, and those are cached.
+    if (toSpace.b == 0 && toSpace.c == 0) return toSpace.applyToRect(ownBounds());
+    return boundsThrough(toSpace);
+}
+
+const Rect& DisplayObject::ownBounds() const {
+    if (ownBoundsRevision_ != revision_) {
+        ownBounds_ = boundsThrough(Matrix::identity());
+        ownBoundsRevision_ = revision_;
+    }
+    return ownBounds_;
+}
+
+Rect DisplayObject::bounds(const DisplayObject* space) const {
+    if (!space || space == this) return ownBounds();
+    if (space == parent_) return boundsVia(matrix_);
+    return boundsVia(cachedConcatenated().then(space->cachedInverseConcatenated()));
+}
+
+Rect DisplayObject::bounds() const { return boundsVia(matrix_); }
+
+double DisplayObject::width() const { return bounds().width; }
+double DisplayObject::height() const { return bounds().height; }
+
+void DisplayObject::setWidth(double w) {
+    const double now = width();
+    if (now > 0) {
+        setScaleX(scaleX_ * w / now);
+    } else if (ownBounds().width > 0) {
+        setScaleX(w / ownBounds().width);  // scaled to nothing: start again from the own size
+    }
+}
+
+void DisplayObject::setHeight(double h) {
+    const double now = height();
+    if (now > 0) {
+        setScaleY(scaleY_ * h / now);
+    } else if (ownBounds().height > 0) {
+        setScaleY(h / ownBounds().height);
+    }
+}
+
+// --- hit tests ---
+
+bool DisplayObject::hitContent(Point local, bool) const { return contentBounds().contains(local); }
+
+bool DisplayObject::maskAllows(Point local, bool exact) const {
+    if (!hasMask_) return true;
+    const auto m = mask_.lock();
+    if (!m) return true;
+    const Point g = cachedConcatenated().apply(local);
+    return m->hitTestPoint(g.x, g.y, exact);
+}
+
+bool DisplayObject::hitsLocal(Point local, bool exact) const {
+    // The box test first: most points of a physics pass are nowhere near most zones.
+    if (!ownBounds().contains(local)) return false;
+    if (!maskAllows(local, exact)) return false;
+    if (hitContent(local, exact)) return true;
+    if (const Container* c = asContainer()) {
+        const auto& kids = c->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            const DisplayObject& child = **it;
+            if (child.isMask() || child.matrix_.determinant() == 0) continue;
+            if (child.hitsLocal(child.inverse_.apply(local), exact)) return true;
+        }
+    }
+    return false;
+}
+
+bool DisplayObject::hitTestPoint(double globalX, double globalY, bool shapeFlag) const {
+    const Point g{globalX, globalY};
+    if (!shapeFlag) {
+        if (!boundsVia(cachedConcatenated()).contains(g)) return false;
+        return maskAllows(globalToLocal(g), false);
+    }
+    if (cachedConcatenated().determinant() == 0) return false;
+    return hitsLocal(cachedInverseConcatenated().apply(g), true);
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    return boundsVia(cachedConcatenated()).intersects(other.boundsVia(other.cachedConcatenated()));
+}
+
+// --- mask ---
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> maskClip) {
+    if (maskClip.get() == this) {
+        trace("setMask: an object cannot mask itself: " + name_);
+        return;
+    }
+    const auto old = mask_.lock();
+    if (old == maskClip) return;
+    if (old) {
+        old->maskedBy_ = nullptr;
+        old->invalidate();
+    }
+    if (maskClip) {
+        if (maskClip->maskedBy_) maskClip->maskedBy_->setMask(nullptr);  // a mask masks one object
+        maskClip->maskedBy_ = this;
+        maskClip->invalidate();
+    }
+    mask_ = maskClip;
+    hasMask_ = maskClip != nullptr;
+    invalidate();
+}
+
+// --- bitmap cache ---
+
+void DisplayObject::setCacheAsBitmap(bool on, double scale) {
+    cacheAsBitmap_ = on;
+    cacheScale_ = scale > 0 ? scale : 1;
+    if (!on) renderCache_.reset();
+}
+
+void DisplayObject::setRenderCache(std::unique_ptr<RenderCache> cache) { renderCache_ = std::move(cache); }
+
+// --- fields ---
+
+bool DisplayObject::hasField(std::string_view key) const { return fields_.find(key) != fields_.end(); }
+
+const Value& DisplayObject::field(std::string_view key) const {
+    static const Value none;
+    const auto it = fields_.find(key);
+    return it == fields_.end() ? none : it->second;
+}
+
+double DisplayObject::number(std::string_view key, double fallback) const { return field(key).number(fallback); }
+
+void DisplayObject::setField(std::string_view key, Value v) {
+    const auto it = fields_.find(key);
+    if (it != fields_.end()) {
+        it->second = std::move(v);
+    } else {
+        fields_.emplace(std::string(key), std::move(v));
+    }
+}
+
+void DisplayObject::removeField(std::string_view key) {
+    const auto it = fields_.find(key);
+    if (it != fields_.end()) fields_.erase(it);
+}
+
+// --- change tracking ---
+
+void DisplayObject::invalidate() {
+    for (DisplayObject* o = this; o; o = o->parent_) ++o->revision_;
+}
+
+}  // namespace rt

@@ -1,0 +1,71 @@
+#include "runtime/scene/geom.h"
+
+#include <algorithm>
+
+namespace rt {
+
+Rect Rect::united(const Rect& o) const {
+    if (o.isEmpty()) return *this;
+    if (isEmpty()) return o;
+    const double l = std::min(x, o.x);
+    const double t = std::min(y, o.y);
+    const double r = std::max(right(), o.right());
+    const double b = std::max(bottom(), o.bottom());
+    return {l, t, r - l, b - t};
+}
+
+bool Rect::intersects(const Rect& o) const {
+    if (isEmpty() || o.isEmpty()) return false;
+    return x <= o.right() && o.x <= right() && y <= o.bottom() && o.y <= bottom();
+}
+
+Matrix Matrix::rotationDegrees(double deg) {
+    // Quarter turns are exact, so a clip turned by 90 degrees keeps whole-number coordinates.
+    double turn = std::fmod(deg, 360.0);
+    if (turn < 0) turn += 360.0;
+    double s = 0;
+    double c = 1;
+    if (turn == 90) {
+        s = 1, c = 0;
+    } else if (turn == 180) {
+        s = 0, c = -1;
+    } else if (turn == 270) {
+        s = -1, c = 0;
+    } else if (turn != 0) {
+        const double rad = deg * M_PI / 180.0;
+        s = std::sin(rad);
+        c = std::cos(rad);
+    }
+    return {c, s, -s, c, 0, 0};
+}
+
+Matrix Matrix::then(const Matrix& o) const {
+    return {a * o.a + b * o.c,           a * o.b + b * o.d,           c * o.a + d * o.c,
+            c * o.b + d * o.d,           tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
+}
+
+Matrix Matrix::inverted() const {
+    const double det = determinant();
+    if (det == 0 || !std::isfinite(det)) return {0, 0, 0, 0, 0, 0};
+    const double ia = d / det;
+    const double ib = -b / det;
+    const double ic = -c / det;
+    const double id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+Rect Matrix::applyToRect(const Rect& r) const {
+    if (r.isEmpty()) return {};
+    const Point p[4] = {apply({r.left(), r.top()}), apply({r.right(), r.top()}),
+                        apply({r.left(), r.bottom()}), apply({r.right(), r.bottom()})};
+    double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
+    for (const Point& q : p) {
+        l = std::min(l, q.x);
+        t = std::min(t, q.y);
+        rr = std::max(rr, q.x);
+        bb = std::max(bb, q.y);
+    }
+    return {l, t, rr - l, bb - t};
+}
+
+}  // namespace rt

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "runtime/scene/box_leaf.h"
+#include "runtime/scene/container.h"
+
+namespace rt {
+namespace {
+
+using testing::box;
+
+void expectRect(const Rect& r, const Rect& want) {
+    EXPECT_NEAR(r.x, want.x, 1e-9);
+    EXPECT_NEAR(r.y, want.y, 1e-9);
+    EXPECT_NEAR(r.width, want.width, 1e-9);
+    EXPECT_NEAR(r.height, want.height, 1e-9);
+}
+
+TEST(Bounds, UnionOfDescendantsThroughTheirMatrices) {
+    auto holder = std::make_shared<Container>();
+    auto a = box(0, 0, 10, 10);
+    auto b = box(0, 0, 10, 10);
+    holder->addChild(a);
+    holder->addChild(b);
+    b->setPosition(30, 5);
+    b->setScaleX(-2);  // mirrored: covers x 10..30
+    expectRect(holder->bounds(nullptr), {0, 0, 30, 15});
+    holder->setRotation(90);
+    expectRect(holder->bounds(), {-15, 0, 15, 30});
+    EXPECT_NEAR(holder->width(), 15, 1e-9);
+    EXPECT_NEAR(holder->height(), 30, 1e-9);
+}
+
+TEST(Bounds, RotatedChildContributesItsTurnedCornersNotItsTurnedBox) {
+    // A box turned 45 degrees inside a container turned back by -45: the exact bounds in the
+    // outer space are the original square, not the box of a box.
+    auto outer = std::make_shared<Container>();
+    auto turned = std::make_shared<Container>();
+    auto leaf = box(0, 0, 10, 10);
+    outer->addChild(turned);
+    turned->addChild(leaf);
+    leaf->setRotation(45);
+    turned->setRotation(-45);
+    expectRect(outer->bounds(nullptr), {0, 0, 10, 10});
+    const double diag = 10 * std::sqrt(2.0);
+    EXPECT_NEAR(turned->bounds(nullptr).width, diag, 1e-9);
+}
+
+TEST(Bounds, InAnotherClipsSpace) {
+    auto stage = std::make_shared<Container>();
+    auto left = std::make_shared<Container>();
+    auto right = std::make_shared<Container>();
+    auto leaf = box(0, 0, 4, 2);
+    stage->addChild(left);
+    stage->addChild(right);
+    left->addChild(leaf);
+    left->setPosition(100, 100);
+    leaf->setPosition(10, 0);
+    right->setPosition(50, 50);
+    right->setScale(2);
+    // leaf spans (110..114, 100..102) on the stage; right's space halves and shifts by 50.
+    expectRect(leaf->bounds(right.get()), {30, 25, 2, 1});
+    expectRect(leaf->bounds(stage.get()), {110, 100, 4, 2});
+}
+
+TEST(Bounds, FollowContentChangesAndChildMoves) {
+    auto holder = std::make_shared<Container>();
+    auto leaf = box(0, 0, 10, 10);
+    holder->addChild(leaf);
+    EXPECT_NEAR(holder->bounds(nullptr).width, 10, 1e-9);  // now cached
+    leaf->resize({0, 0, 20, 10});
+    EXPECT_NEAR(holder->bounds(nullptr).width, 20, 1e-9);
+    leaf->setX(5);
+    EXPECT_NEAR(holder->bounds(nullptr).right(), 25, 1e-9);
+    holder->removeChild(*leaf);
+    EXPECT_TRUE(holder->bounds(nullptr).isEmpty());
+}
+
+TEST(Bounds, SettingWidthAndHeightScales) {
+    auto holder = std::make_shared<Container>();
+    holder->addChild(box(0, 0, 40, 10));
+    holder->setWidth(80);
+    holder->setHeight(5);
+    EXPECT_NEAR(holder->scaleX(), 2, 1e-9);
+    EXPECT_NEAR(holder->scaleY(), 0.5, 1e-9);
+    holder->setScaleX(-2);  // a mirrored clip stays mirrored
+    holder->setWidth(40);
+    EXPECT_NEAR(holder->scaleX(), -1, 1e-9);
+    holder->setScaleX(0);  // from nothing, the own size gives the scale
+    holder->setWidth(20);
+    EXPECT_NEAR(holder->scaleX(), 0.5, 1e-9);
+}
+
+TEST(Bounds, MaskIsNotPartOfItsParentsBounds) {
+    auto holder = std::make_shared<Container>();
+    auto art = box(0, 0, 10, 10);
+    auto maskShape = box(0, 0, 100, 100);
+    holder->addChild(art);
+    holder->addChild(maskShape);
+    EXPECT_NEAR(holder->bounds(nullptr).width, 100, 1e-9);
+    art->setMask(maskShape);
+    EXPECT_NEAR(holder->bounds(nullptr).width, 10, 1e-9);
+    art->setMask(nullptr);
+    EXPECT_FALSE(maskShape->isMask());
+    EXPECT_NEAR(holder->bounds(nullptr).width, 100, 1e-9);
+}
+
+TEST(HitTest, PointsInTheRootSpaceOnHiddenScaledTrees) {
+    auto floors = std::make_shared<Container>();  // like a hidden copy scaled up for exact tests
+    auto zone = std::make_shared<Container>();
+    auto leaf = box(-5, -5, 10, 10);
+    floors->addChild(zone);
+    zone->addChild(leaf);
+    floors->setScale(8);
+    floors->setVisible(false);
+    zone->setPosition(100, 50);
+    zone->setRotation(45);
+    EXPECT_TRUE(zone->hitTestPoint(800, 400, true));
+    // (105, 55) is inside the bounding box of the turned square on the floor but outside the square.
+    EXPECT_FALSE(zone->hitTestPoint(105 * 8, 55 * 8, true));
+    EXPECT_TRUE(zone->hitTestPoint(105 * 8, 55 * 8, false));
+    EXPECT_FALSE(zone->hitTestPoint(120 * 8, 50 * 8, false));
+    zone->setX(200);  // the cached matrix must follow
+    EXPECT_FALSE(zone->hitTestPoint(800, 400, true));
+    EXPECT_TRUE(zone->hitTestPoint(1600, 400, true));
+}
+
+TEST(HitTest, MaskLimitsHitsAndIsNotHitItself) {
+    auto holder = std::make_shared<Container>();
+    auto art = box(0, 0, 10, 10);
+    auto maskShape = box(0, 0, 5, 10);
+    auto far = box(0, 0, 10, 10);
+    far->setX(100);
+    holder->addChild(art);
+    holder->addChild(maskShape);
+    holder->addChild(far);
+    art->setMask(maskShape);
+    EXPECT_TRUE(holder->hitTestPoint(2, 5, true));
+    EXPECT_FALSE(holder->hitTestPoint(7, 5, true));
+    far->setMask(maskShape);  // the mask moves to another object
+    EXPECT_TRUE(holder->hitTestPoint(7, 5, true));
+    EXPECT_FALSE(holder->hitTestPoint(102, 5, true));  // far is masked by a shape elsewhere
+    EXPECT_EQ(art->mask(), nullptr);
+}
+
+TEST(HitTest, DestroyedMaskOrMaskedObjectLeavesNoDanglingLink) {
+    auto art = box(0, 0, 10, 10);
+    {
+        auto m = box(0, 0, 1, 1);
+        art->setMask(m);
+    }
+    EXPECT_TRUE(art->hitTestPoint(5, 5, true));
+    auto m = box(0, 0, 1, 1);
+    {
+        auto masked = box(0, 0, 10, 10);
+        masked->setMask(m);
+        EXPECT_TRUE(m->isMask());
+    }
+    EXPECT_FALSE(m->isMask());
+}
+
+TEST(HitTest, ObjectsOverlapByRootSpaceBoxes) {
+    auto root = std::make_shared<Container>();
+    auto a = box(0, 0, 10, 10);
+    auto b = box(0, 0, 10, 10);
+    root->addChild(a);
+    root->addChild(b);
+    b->setPosition(9, 9);
+    EXPECT_TRUE(a->hitTestObject(*b));
+    b->setPosition(11, 0);
+    EXPECT_FALSE(a->hitTestObject(*b));
+}
+
+}  // namespace
+}  // namespace rt
