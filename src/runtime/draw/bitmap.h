@@ -34,9 +34,16 @@ public:
     cairo_surface_t* surface() const { return surface_; }
     // Call after changing the pixels through surface() directly.
     void markDirty();
+    // Grows whenever the pixels change, so copies made from them know when they are out of date.
+    uint64_t version() const { return version_; }
 
 private:
+    struct Adopt {};
+    BitmapData(Adopt, cairo_surface_t* surface);  // takes ownership of an ARGB32 surface
+    uint32_t* row(int y) const;
+
     cairo_surface_t* surface_ = nullptr;
+    uint64_t version_ = 0;
 };
 
 class Bitmap : public DisplayObject {
@@ -52,8 +59,19 @@ public:
     void drawContent(DrawContext& dc) const override;
 
 private:
+    // The pixels as the colour transform in force turns them, kept while neither changes.
+    cairo_surface_t* tinted(const ColorTransform& color) const;
+
     std::shared_ptr<BitmapData> data_;
     bool smoothing_ = true;
+    struct Tint {
+        ~Tint();
+        cairo_surface_t* surface = nullptr;
+        ColorTransform color;
+        const BitmapData* source = nullptr;
+        uint64_t version = 0;
+    };
+    mutable Tint tint_;
 };
 
 }  // namespace rt

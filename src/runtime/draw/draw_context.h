@@ -13,6 +13,11 @@ struct DrawContext {
     ColorTransform color;         // the composed colour transform (alpha included) to apply
     Matrix toDevice;              // the object's space to device pixels (same as cairo's matrix)
     bool smoothing = true;        // bitmaps: bilinear when true, nearest when false
+    double strokeScale = 1;       // device pixels per unit of a non-scaling stroke's width
+    Rect clip;                    // the device pixels being drawn: content wholly outside is skipped
 };
+
+// Whether `local` (in the object's space) can show inside dc.clip once widened by `margin` pixels.
+bool mayShow(const DrawContext& dc, const Rect& local, double margin = 1);
 
 }  // namespace rt

@@ -31,15 +31,29 @@ public:
     void drawRect(double x, double y, double w, double h);
     void drawEllipse(double x, double y, double w, double h);
 
-    const VectorShape& content() const { return content_; }
+    // What has been drawn so far, flattened (a fill not yet ended shows as if it were).
+    const VectorShape& content() const;
     bool empty() const { return content_.paths.empty(); }
 
 private:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    // Appends one segment to the open fill and the open line, starting them where needed.
+    void segment(const PathCommand& c);
+    void append(size_t& index, const Fill& fill, const std::optional<Stroke>& stroke, const PathCommand& c);
+    // Appends a move or close to whichever of the fill and the line are open.
+    void appendToOpen(const PathCommand& c);
+    void endLine();
+    void changed(size_t path);
+
     DisplayObject& owner_;  // told to invalidate when the drawing changes
-    VectorShape content_;
-    // the fill and line styles in force, and the path being recorded, live in the .cpp's helpers
+    mutable VectorShape content_;
+    mutable std::vector<size_t> unflattened_;  // paths changed since they were last flattened
+    // Styles in force; fills and lines are recorded as separate paths so that a line style can
+    // change in the middle of a fill. Lines drawn during a fill come after it, so they show above.
     Fill fill_;
     std::optional<Stroke> stroke_;
+    size_t fillPath_ = kNone;  // index of the fill being recorded
+    size_t linePath_ = kNone;  // index of the line being recorded
     Point pen_;
 };
 

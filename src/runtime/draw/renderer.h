@@ -7,13 +7,23 @@
 
 namespace rt {
 
+struct RenderOptions {
+    bool clear = true;       // clear the target to transparent first
+    bool useCaches = true;   // draw cacheAsBitmap objects from their caches (made when needed)
+    bool smoothing = true;   // false draws every bitmap with nearest-pixel sampling
+};
+
 class Renderer {
 public:
     // Draws `root` and its subtree. `rootToDevice` maps the root's space onto the surface's pixels
     // (for the stage: the design area scaled onto the output size). Clears the surface first when
-    // `clear` is set.
+    // `clear` is set. The root's own transform, colour, visibility, mask and cache are not used:
+    // it is drawn as it is in its own space.
     void render(const DisplayObject& root, cairo_surface_t* target, const Matrix& rootToDevice,
                 bool clear = true);
+    // The same onto a cairo context (its clip limits what is drawn; its matrix is replaced).
+    void render(const DisplayObject& root, cairo_t* cr, const Matrix& rootToDevice,
+                const RenderOptions& options);
 };
 
 // Writes an ARGB32 surface as a PNG file; false (and traced) on failure.

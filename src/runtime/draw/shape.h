@@ -24,6 +24,7 @@ public:
 
 private:
     std::shared_ptr<const VectorShape> art_;
+    Rect artBounds_;  // the art never changes, so its bounds are worked out once
     Graphics graphics_{*this};
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+// One walk of a display tree onto a cairo context, and what every object's drawing needs from it.
+
+#include <cairo.h>
+
+#include "runtime/scene/color_transform.h"
+#include "runtime/scene/display_object.h"
+#include "runtime/scene/geom.h"
+
+namespace rt {
+
+struct RenderPass {
+    cairo_t* cr = nullptr;
+    // The tree's topmost space onto the device. A mask is drawn where it stands in the tree, which
+    // may be anywhere relative to the object it masks.
+    Matrix globalToDevice;
+    bool useCaches = true;
+    bool smoothing = true;
+    double strokeScale = 1;  // device pixels per unit of a non-scaling stroke's width
+    Rect clip;               // device pixels that can change
+
+    // A child as its parent shows it; hidden objects and masks are skipped.
+    void drawChild(const DisplayObject& o, const Matrix& parentToDevice, const ColorTransform& parentColor) const;
+    // The object's content and children, from its cache where it has one.
+    void drawBody(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) const;
+    // The object's content and children, drawn now.
+    void drawDirect(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) const;
+
+private:
+    void drawMasked(const DisplayObject& o, const DisplayObject& mask, const Matrix& toDevice,
+                    const ColorTransform& color) const;
+};
+
+// Draws a cacheAsBitmap object from its cache, redrawing the cache when needed. False when the
+// object is better drawn directly this time (too large to cache, or changing every frame).
+bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix& toDevice,
+                   const ColorTransform& color);
+
+}  // namespace rt

@@ -1,0 +1,136 @@
+#include "runtime/draw/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "runtime/draw/draw_context.h"
+#include "runtime/draw/render_pass.h"
+#include "runtime/scene/container.h"
+#include "runtime/scene/trace.h"
+
+namespace rt {
+
+namespace {
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    const cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    return {l, t, std::max(0.0, std::min(a.right(), b.right()) - l), std::max(0.0, std::min(a.bottom(), b.bottom()) - t)};
+}
+
+// A mask's coverage is where it draws, however transparent its colours: every alpha becomes opaque.
+ColorTransform coverageOnly() {
+    ColorTransform ct;
+    ct.alphaMultiplier = 0;
+    ct.alphaOffset = 255;
+    return ct;
+}
+
+}  // namespace
+
+void RenderPass::drawChild(const DisplayObject& o, const Matrix& parentToDevice,
+                           const ColorTransform& parentColor) const {
+    if (!o.visible() || o.isMask()) return;
+    const ColorTransform color = parentColor.composedOver(o.colorTransform());
+    if (color.alphaMultiplier <= 0 && color.alphaOffset <= 0) return;  // nothing of it can show
+    const Matrix toDevice = o.matrix().then(parentToDevice);
+    if (const auto mask = o.mask()) {
+        drawMasked(o, *mask, toDevice, color);
+    } else {
+        drawBody(o, toDevice, color);
+    }
+}
+
+void RenderPass::drawBody(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) const {
+    if (useCaches && o.cacheAsBitmap() && drawFromCache(*this, o, toDevice, color)) return;
+    drawDirect(o, toDevice, color);
+}
+
+void RenderPass::drawDirect(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) const {
+    setMatrix(cr, toDevice);
+    DrawContext dc;
+    dc.cr = cr;
+    dc.color = color;
+    dc.toDevice = toDevice;
+    dc.smoothing = smoothing;
+    dc.strokeScale = strokeScale;
+    dc.clip = clip;
+    o.drawContent(dc);
+    if (const auto* container = dynamic_cast<const Container*>(&o))
+        for (const auto& child : container->children()) drawChild(*child, toDevice, color);
+}
+
+void RenderPass::drawMasked(const DisplayObject& o, const DisplayObject& mask, const Matrix& toDevice,
+                            const ColorTransform& color) const {
+    const Matrix maskToDevice = mask.concatenatedMatrix().then(globalToDevice);
+    const Rect maskArea = maskToDevice.applyToRect(mask.bounds(nullptr));
+    RenderPass inner = *this;
+    inner.clip = intersection(clip, maskArea);
+    if (inner.clip.isEmpty()) return;  // nothing shows through a mask that covers nothing here
+    // Both groups only need the pixels the mask can cover.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, std::floor(inner.clip.x), std::floor(inner.clip.y),
+                    std::ceil(inner.clip.right()) - std::floor(inner.clip.x),
+                    std::ceil(inner.clip.bottom()) - std::floor(inner.clip.y));
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    inner.drawBody(o, toDevice, color);
+    cairo_pattern_t* content = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    inner.drawBody(mask, maskToDevice, coverageOnly());
+    cairo_pattern_t* coverage = cairo_pop_group(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source(cr, content);
+    cairo_mask(cr, coverage);
+    cairo_pattern_destroy(coverage);
+    cairo_pattern_destroy(content);
+    cairo_restore(cr);
+}
+
+void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& rootToDevice,
+                      const RenderOptions& options) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    if (options.clear) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    RenderPass pass;
+    pass.cr = cr;
+    pass.globalToDevice = root.concatenatedMatrix().inverted().then(rootToDevice);
+    pass.useCaches = options.useCaches;
+    pass.smoothing = options.smoothing;
+    pass.strokeScale = std::sqrt(std::abs(rootToDevice.determinant()));
+    pass.clip = {x1, y1, x2 - x1, y2 - y1};
+    pass.drawDirect(root, rootToDevice, ColorTransform{});
+    cairo_restore(cr);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        trace(std::string("drawing failed: ") + cairo_status_to_string(cairo_status(cr)));
+}
+
+void Renderer::render(const DisplayObject& root, cairo_surface_t* target, const Matrix& rootToDevice, bool clear) {
+    cairo_t* cr = cairo_create(target);
+    RenderOptions options;
+    options.clear = clear;
+    render(root, cr, rootToDevice, options);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+}
+
+bool writePng(cairo_surface_t* surface, const char* path) {
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path);
+    if (status == CAIRO_STATUS_SUCCESS) return true;
+    trace(std::string("PNG could not be written: ") + path + " (" + cairo_status_to_string(status) + ")");
+    return false;
+}
+
+}  // namespace rt

@@ -1,0 +1,122 @@
+#include "runtime/draw/vector_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+double channel(uint32_t argb, int shift) { return ((argb >> shift) & 0xFF) / 255.0; }
+
+cairo_pattern_t* gradientPattern(const Fill& fill, const ColorTransform& color) {
+    cairo_pattern_t* p =
+        fill.kind == Fill::Kind::Linear
+            ? cairo_pattern_create_linear(fill.from.x, fill.from.y, fill.to.x, fill.to.y)
+            : cairo_pattern_create_radial(fill.focus.x, fill.focus.y, 0, fill.center.x, fill.center.y,
+                                          fill.radius);
+    for (const GradientStop& s : fill.stops) {
+        const uint32_t c = color.apply(s.argb);
+        cairo_pattern_add_color_stop_rgba(p, s.ratio, channel(c, 16), channel(c, 8), channel(c, 0),
+                                          channel(c, 24));
+    }
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    return p;
+}
+
+bool invisible(const Fill& fill, const ColorTransform& color) {
+    if (fill.kind == Fill::Kind::None) return true;
+    if (fill.kind == Fill::Kind::Solid) return (color.apply(fill.argb) >> 24) == 0;
+    return std::all_of(fill.stops.begin(), fill.stops.end(),
+                       [&](const GradientStop& s) { return (color.apply(s.argb) >> 24) == 0; });
+}
+
+cairo_line_cap_t capOf(Stroke::Cap cap) {
+    switch (cap) {
+        case Stroke::Cap::Square: return CAIRO_LINE_CAP_SQUARE;
+        case Stroke::Cap::Butt: return CAIRO_LINE_CAP_BUTT;
+        case Stroke::Cap::Round: break;
+    }
+    return CAIRO_LINE_CAP_ROUND;
+}
+
+cairo_line_join_t joinOf(Stroke::Join join) {
+    switch (join) {
+        case Stroke::Join::Miter: return CAIRO_LINE_JOIN_MITER;
+        case Stroke::Join::Bevel: return CAIRO_LINE_JOIN_BEVEL;
+        case Stroke::Join::Round: break;
+    }
+    return CAIRO_LINE_JOIN_ROUND;
+}
+
+// A hairline, or a stroke that keeps its width on screen, is stroked in device pixels.
+double deviceWidth(const Stroke& s, const DrawContext& dc) {
+    return s.width <= 0 ? 1 : s.width * dc.strokeScale;
+}
+
+void addRings(cairo_t* cr, const FlatPath& flat) {
+    cairo_new_path(cr);
+    for (size_t r = 0; r < flat.rings.size(); ++r) {
+        const std::vector<Point>& ring = flat.rings[r];
+        cairo_move_to(cr, ring[0].x, ring[0].y);
+        for (size_t i = 1; i < ring.size(); ++i) cairo_line_to(cr, ring[i].x, ring[i].y);
+        if (flat.info[r].closed) cairo_close_path(cr);
+    }
+}
+
+void fillPath(cairo_t* cr, const ShapePath& path, const ColorTransform& color, bool keepPath) {
+    cairo_set_fill_rule(cr, path.rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_pattern_t* gradient = nullptr;
+    if (path.fill.kind == Fill::Kind::Solid) {
+        setSourceArgb(cr, color.apply(path.fill.argb));
+    } else {
+        gradient = gradientPattern(path.fill, color);
+        cairo_set_source(cr, gradient);
+    }
+    keepPath ? cairo_fill_preserve(cr) : cairo_fill(cr);
+    if (gradient) cairo_pattern_destroy(gradient);
+}
+
+void strokePath(cairo_t* cr, const Stroke& s, const DrawContext& dc) {
+    setSourceArgb(cr, dc.color.apply(s.argb));
+    cairo_set_line_cap(cr, capOf(s.cap));
+    cairo_set_line_join(cr, joinOf(s.join));
+    if (s.scales && s.width > 0) {
+        cairo_set_line_width(cr, s.width);
+        cairo_stroke(cr);
+        return;
+    }
+    // The path is already in device space inside cairo; only the width changes meaning.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_line_width(cr, deviceWidth(s, dc));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void setSourceArgb(cairo_t* cr, uint32_t argb) {
+    cairo_set_source_rgba(cr, channel(argb, 16), channel(argb, 8), channel(argb, 0), channel(argb, 24));
+}
+
+void paintVectorShape(const VectorShape& shape, const DrawContext& dc) {
+    const double scale = std::sqrt(std::max(dc.toDevice.a * dc.toDevice.a + dc.toDevice.b * dc.toDevice.b,
+                                            dc.toDevice.c * dc.toDevice.c + dc.toDevice.d * dc.toDevice.d));
+    for (const ShapePath& path : shape.paths) {
+        if (path.flat.rings.empty()) continue;
+        const bool fill = !invisible(path.fill, dc.color);
+        const bool stroke = path.stroke && (dc.color.apply(path.stroke->argb) >> 24) != 0;
+        if (!fill && !stroke) continue;
+        const double margin = 1 + (!stroke                ? 0
+                                   : path.stroke->scales ? path.stroke->width * scale / 2
+                                                         : deviceWidth(*path.stroke, dc) / 2);
+        if (!mayShow(dc, path.flat.box, margin)) continue;
+        addRings(dc.cr, path.flat);
+        if (fill) fillPath(dc.cr, path, dc.color, stroke);
+        if (stroke) strokePath(dc.cr, *path.stroke, dc);
+    }
+    cairo_new_path(dc.cr);
+}
+
+}  // namespace rt
