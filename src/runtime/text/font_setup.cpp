@@ -49,6 +49,12 @@ PangoContext* makeContext() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps the font patterns pango matched for the program's life, in ways the leak
+// checker cannot follow; they are caches, not leaks. The checker asks for this list by name.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 PangoContext* textContext() {
     static PangoContext* const context = makeContext();
     return context;
