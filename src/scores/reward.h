@@ -1,0 +1,91 @@
+#pragma once
+// Everything the player earns is unlocked here: achievements, relics (stored as species), ball
+// skins, arrow skins, trip modifiers, courses, relic mode and ranks. An unlock changes the global
+// record at once and, unless the caller asks otherwise, queues a notice card; cards show one at a
+// time, oldest first, for four seconds each, over whatever screen is up.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+class Container;
+}
+
+namespace nf {
+
+class RewardNotice;
+
+// What the rewards ask of the shell and the platform, wired by the shell. Unset hooks do nothing.
+struct RewardHooks {
+    // The platform's achievement hook, called on every achievement unlock attempt.
+    std::function<void(int index)> achievementUnlocked;
+    // Analytics, such as "Reward:Skin:04".
+    std::function<void(const std::string& name)> analyticsEvent;
+    // The platform's millisecond clock; notices keep their time while the course clock stops.
+    std::function<double()> clockMs;
+};
+
+class Reward {
+public:
+    // One entry of the notice queue: what was unlocked (an index, a rank or the relic-mode
+    // argument) and its RewardType.
+    struct Queued {
+        int id = 0;
+        int type = 0;
+        bool operator==(const Queued&) const = default;
+    };
+
+    static inline RewardHooks hooks;
+    // Time the card on screen was shown, on the platform clock. Setting it far into the past ends
+    // the card on the next update.
+    static inline double stopwatch_show = 0;
+    static constexpr double showMs = 4000;
+
+    // Creates the service: the card's full scale and the layer it shows in (may be null, then
+    // notices are timed and retired without a card).
+    static void Init(double fullsize, std::shared_ptr<rt::Container> overlay);
+
+    // Unlock item `index` of its list. True when it was locked and is now unlocked; false when it
+    // was already unlocked or lies outside the list, and then nothing changes. queue false: no
+    // card. report false: no notice flag, no analytics event and, for relics, no set reward.
+    static bool Ach_Unlock(int index, bool queue = true, bool report = true);
+    static bool Species_Unlock(int index, bool queue = true, bool report = true);
+    static bool Ballskin_Unlock(int index, bool queue = true, bool report = true);
+    static bool Arrowskin_Unlock(int index, bool queue = true, bool report = true);
+    static bool Mod_Unlock(int index, bool queue = true, bool report = true);
+    static bool Course_Unlock(int index, bool queue = true, bool report = true);
+    // The new rank is already stored in the record; called once per rise.
+    static void Rank_Unlock(int rank, bool queue = true, bool report = true);
+    static void RelicMode_Unlock(int argument, bool queue = true, bool report = true);
+    // Grants every rank reward up to the stored rank; rewards already granted do nothing.
+    static void CheckRankRewards(bool report);
+
+    // The course unlock chain: unlocks, with notices, every enabled course that `course` unlocks.
+    static void UnlockCourseFromCourse(int course);
+    // The three relic courses without notices (with their locations' notice flags), then relic
+    // mode with its notice.
+    static void UnlockRelicCourses(bool report);
+
+    static void ClearQueue();
+    // The queue in the order its entries will be shown.
+    static std::vector<Queued> Pending();
+    // The entry on screen now, if any.
+    static const Queued* Showing();
+
+    // Once per frame: shows the oldest queued notice when none is up, eases the card and retires
+    // it when its time is up.
+    static void Update();
+
+    // The translated text of a collectable: "l_" + kind + "_" + index + "_" + part.
+    static std::string GetDetailText(std::string_view kind, int index, std::string_view part);
+
+private:
+    struct State;
+    static State& state();
+};
+
+}  // namespace nf

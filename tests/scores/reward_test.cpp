@@ -1,0 +1,246 @@
+#include "scores/reward.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/global_record.h"
+#include "core/save_data.h"
+#include "core/save_fixture.h"
+#include "enums/enums.h"
+
+namespace nf {
+namespace {
+
+using Queued = Reward::Queued;
+
+class RewardTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        SaveData::CreateSaveObjects();
+        Reward::hooks.analyticsEvent = [this](const std::string& e) { events_.push_back(e); };
+        Reward::hooks.achievementUnlocked = [this](int i) { achHook_.push_back(i); };
+    }
+    // Runs the notice pump until the queue and the screen are empty, one frame per 1/30 s, and
+    // gives each notice shown with the time it came up.
+    std::vector<std::pair<Queued, double>> pumpAll() {
+        std::vector<std::pair<Queued, double>> shown;
+        for (int frame = 0; frame < 30 * 120 && (Reward::Showing() || !Reward::Pending().empty());
+             ++frame) {
+            const bool was = Reward::Showing() != nullptr;
+            Reward::Update();
+            if (!was && Reward::Showing()) shown.emplace_back(*Reward::Showing(), clockMs_);
+            clockMs_ += 1000.0 / 30;
+        }
+        return shown;
+    }
+    std::vector<std::string> events_;
+    std::vector<int> achHook_;
+};
+
+TEST_F(RewardTest, EachKindUnlocksItsEntryAndMarksItsKeys) {
+    struct Case {
+        const char* label;
+        bool (*unlock)(int, bool, bool);
+        int index;
+        const char* list;
+        const char* fresh;
+        const char* newKey;      // null: none
+        const char* noticeFlag;  // null: none
+        const char* event;
+        int type;
+    };
+    const Case cases[] = {
+        {"ach", Reward::Ach_Unlock, AchType::zipwire, "ach", "ach_fresh", "ach_new", "nf_ach",
+         "Reward:Achievement:05", RewardType::ach},
+        {"species", Reward::Species_Unlock, 13, "species", "species_fresh", "species_new",
+         "nf_species", "Reward:Relic:13", RewardType::species},
+        {"ballskin", Reward::Ballskin_Unlock, BSkin::dung, "ballskin", "ballskin_fresh", nullptr,
+         "nf_ballskin", "Reward:Skin:04", RewardType::ballskin},
+        {"arrowskin", Reward::Arrowskin_Unlock, ASkin::rings, "arrowskin", "arrowskin_fresh",
+         nullptr, "nf_arrowskin", "Reward:Arrow:07", RewardType::arrowskin},
+        {"modtype", Reward::Mod_Unlock, ModType::suddendeath, "modtype", "modtype_fresh",
+         "modtype_new", "nf_modtype", "Reward:ModType:04", RewardType::modtype},
+        {"course", Reward::Course_Unlock, CName::cage_par, "course_unlock", "course_unlock_fresh",
+         "course_unlock_new", nullptr, "Reward:Course_Unlock:04", RewardType::course},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Reward::ClearQueue();
+        events_.clear();
+        GlobalRecord::set(c.fresh, 1);
+        EXPECT_TRUE(c.unlock(c.index, true, true));
+        EXPECT_EQ(GlobalRecord::entry(c.list, c.index), 0);
+        EXPECT_EQ(GlobalRecord::integer(c.fresh), 0);
+        if (c.newKey) {
+            EXPECT_EQ(GlobalRecord::integer(c.newKey), c.index);
+        }
+        if (c.noticeFlag) {
+            EXPECT_EQ(GlobalRecord::integer(c.noticeFlag), 1);
+        }
+        EXPECT_EQ(events_, std::vector<std::string>{c.event});
+        EXPECT_EQ(Reward::Pending(), (std::vector<Queued>{{c.index, c.type}}));
+
+        // Once unlocked, nothing more happens.
+        const rt::StoreValue before = global();
+        EXPECT_FALSE(c.unlock(c.index, true, true));
+        EXPECT_EQ(global(), before);
+        EXPECT_EQ(Reward::Pending().size(), 1u);
+        // Nor for an index outside the list.
+        EXPECT_FALSE(c.unlock(-1, true, true));
+        EXPECT_FALSE(c.unlock(40, true, true));
+        EXPECT_EQ(global(), before);
+    }
+    // The platform's achievement hook hears every attempt.
+    EXPECT_EQ(achHook_, (std::vector<int>{AchType::zipwire, AchType::zipwire, -1, 40}));
+}
+
+TEST_F(RewardTest, QuietAndSilentUnlocks) {
+    GlobalRecord::set("nf_abstractmenu", 0);
+    EXPECT_TRUE(Reward::Ballskin_Unlock(BSkin::crystal, false, true));
+    EXPECT_EQ(GlobalRecord::integer("nf_ballskin"), 1);
+    EXPECT_TRUE(Reward::Mod_Unlock(ModType::shuffle, true, false));
+    EXPECT_EQ(GlobalRecord::integer("nf_modtype"), 0);
+    EXPECT_EQ(events_, std::vector<std::string>{"Reward:Skin:11"});
+    EXPECT_EQ(Reward::Pending(), (std::vector<Queued>{{ModType::shuffle, RewardType::modtype}}));
+
+    // A new trip always shows news on the trips entry; a story course never does.
+    EXPECT_TRUE(Reward::Course_Unlock(CName::cage_par, false, false));
+    EXPECT_EQ(GlobalRecord::integer("nf_abstractmenu"), 0);
+    EXPECT_TRUE(Reward::Course_Unlock(CName::mantle, false, false));
+    EXPECT_EQ(GlobalRecord::integer("nf_abstractmenu"), 1);
+}
+
+TEST_F(RewardTest, TheSixthRelicOfALocationAlsoWinsItsArrowSkin) {
+    struct Case {
+        int location;
+        int arrow;
+    };
+    for (const Case c : {Case{0, ASkin::waves}, Case{1, ASkin::fat}, Case{2, ASkin::argyle}}) {
+        SCOPED_TRACE(c.location);
+        Reward::ClearQueue();
+        const int first = c.location * 6;
+        for (int i = first; i < first + 5; ++i) Reward::Species_Unlock(i, false, true);
+        EXPECT_EQ(GlobalRecord::entry("arrowskin", c.arrow), -1);
+        Reward::Species_Unlock(first + 5);
+        EXPECT_EQ(GlobalRecord::entry("arrowskin", c.arrow), 0);
+        EXPECT_EQ(Reward::Pending(), (std::vector<Queued>{{first + 5, RewardType::species},
+                                                          {c.arrow, RewardType::arrowskin}}));
+    }
+    // Silently, the set reward does not follow.
+    Data::CleanUserSO();
+    SaveData::CreateSaveObjects();
+    for (int i = 6; i < 12; ++i) Reward::Species_Unlock(i, true, false);
+    EXPECT_EQ(GlobalRecord::entry("arrowskin", ASkin::fat), -1);
+    EXPECT_EQ(GlobalRecord::integer("nf_species"), 0);
+}
+
+TEST_F(RewardTest, ARiseOfSeveralRanksQueuesTheRankThenItsRewardsInOrder) {
+    SaveData::AddGlobalPoints(268400);
+    EXPECT_EQ(GlobalRecord::integer("rank"), 5);
+    const std::vector<Queued> expected{
+        {5, RewardType::rank},
+        {AchType::firstlevelup, RewardType::ach},
+        {ASkin::vstripe, RewardType::arrowskin},
+        {ASkin::polkadot, RewardType::arrowskin},
+        {BSkin::pingpong, RewardType::ballskin},
+        {BSkin::chromenomirror, RewardType::ballskin},
+    };
+    EXPECT_EQ(Reward::Pending(), expected);
+    EXPECT_EQ(events_.front(), "Reward:Rank_Unlock:05");
+
+    // Shown one at a time, oldest first, four seconds each.
+    const auto shown = pumpAll();
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].first, expected[i]) << i;
+        if (i > 0) {
+            const double gap = shown[i].second - shown[i - 1].second;
+            EXPECT_GT(gap, 4000) << i;
+            EXPECT_LT(gap, 4600) << i;
+        }
+    }
+}
+
+TEST_F(RewardTest, RankEightUnlocksTheRelicCoursesAndRelicModeOnce) {
+    GlobalRecord::set("nf_loc0", 0);
+    GlobalRecord::set("nf_loc1", 0);
+    GlobalRecord::set("nf_loc2", 0);
+    Reward::Course_Unlock(CName::stairway_par, false, false);  // cage_par stays locked
+    GlobalRecord::set("rank", 8);
+    Reward::CheckRankRewards(true);
+    for (const int relic : {CName::keep_relic, CName::stairway_relic, CName::cage_relic}) {
+        EXPECT_EQ(GlobalRecord::entry("course_unlock", relic), 0) << relic;
+    }
+    EXPECT_TRUE(GlobalRecord::flag("relicmode_unlocked"));
+    EXPECT_EQ(GlobalRecord::integer("nf_loc0"), 1);
+    EXPECT_EQ(GlobalRecord::integer("nf_loc1"), 1);
+    EXPECT_EQ(GlobalRecord::integer("nf_loc2"), 0);
+    const std::vector<Queued> pending = Reward::Pending();
+    EXPECT_EQ(std::count(pending.begin(), pending.end(), Queued{0, RewardType::relicmode}), 1);
+    EXPECT_EQ(std::count_if(pending.begin(), pending.end(),
+                            [](const Queued& q) { return q.type == RewardType::course; }),
+              0);
+
+    // Later, with cage_par unlocked, its relic course is no longer new: the flag stays.
+    Reward::ClearQueue();
+    Reward::Course_Unlock(CName::cage_par, false, false);
+    Reward::CheckRankRewards(true);
+    EXPECT_EQ(GlobalRecord::integer("nf_loc2"), 0);
+    EXPECT_TRUE(Reward::Pending().empty());
+}
+
+TEST_F(RewardTest, TheUnlockChainOpensTheNextCoursesInOrder) {
+    struct Case {
+        int course;
+        std::vector<int> unlocked;
+    };
+    const Case cases[] = {
+        {CName::keep_par, {CName::stairway_par, CName::geometry}},
+        {CName::cage_par, {}},
+        {CName::tropical, {}},
+        {CName::colour, {CName::mantle}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.course);
+        Reward::ClearQueue();
+        Reward::UnlockCourseFromCourse(c.course);
+        std::vector<int> queued;
+        for (const Queued& q : Reward::Pending()) queued.push_back(q.id);
+        EXPECT_EQ(queued, c.unlocked);
+    }
+}
+
+TEST_F(RewardTest, UnlocksInOneFrameShowOneAfterAnotherAndAClearedQueueShowsNothingMore) {
+    Reward::Ach_Unlock(AchType::lizard);
+    Reward::Ach_Unlock(AchType::dancer);
+    Reward::Ballskin_Unlock(BSkin::happy);
+    EXPECT_EQ(Reward::Showing(), nullptr);
+    Reward::Update();
+    ASSERT_NE(Reward::Showing(), nullptr);
+    EXPECT_EQ(*Reward::Showing(), (Queued{AchType::lizard, RewardType::ach}));
+    EXPECT_EQ(Reward::Pending().size(), 2u);
+
+    // The card on screen stays until its time is up, even when the queue is cleared.
+    Reward::ClearQueue();
+    clockMs_ += 3900;
+    Reward::Update();
+    EXPECT_NE(Reward::Showing(), nullptr);
+    // Ending it early, as the test page does.
+    Reward::stopwatch_show = -10000000;
+    for (int i = 0; i < 30 && Reward::Showing(); ++i) Reward::Update();
+    EXPECT_EQ(Reward::Showing(), nullptr);
+    Reward::Update();
+    EXPECT_EQ(Reward::Showing(), nullptr);
+}
+
+TEST_F(RewardTest, DetailTextsAreLookedUpByKindIndexAndPart) {
+    EXPECT_EQ(Reward::GetDetailText("mod", 3, "title"), "l_mod_3_title");
+    EXPECT_EQ(Reward::GetDetailText("spec", 17, "desc"), "l_spec_17_desc");
+}
+
+}  // namespace
+}  // namespace nf
