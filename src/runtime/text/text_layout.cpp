@@ -103,6 +103,7 @@ void TextLayout::draw(cairo_t* cr, double x, double y, uint32_t argb) const {
                           alpha);
     cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, layout_);
+    cairo_new_path(cr);  // leave no current point for whoever draws next
 }
 
 }  // namespace rt
