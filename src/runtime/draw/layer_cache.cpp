@@ -118,6 +118,7 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
         // The cache is the renderer's bookkeeping, not part of the object's observable state.
         const_cast<DisplayObject&>(o).setRenderCache(std::make_unique<Cache>());
         cache = o.renderCache();
+        cache->lastSeen = key;  // first seen now, not changed
     }
     const bool changing = !(cache->lastSeen == key);
     const bool keepsChanging = changing && cache->changedLastTime;

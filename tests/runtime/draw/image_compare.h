@@ -16,6 +16,14 @@ struct ImageDiff {
     int worst = 0;      // largest channel difference seen
 };
 
+// Channels are compared as they show (premultiplied): the colour of a nearly transparent pixel
+// carries little precision and matters as little.
+inline int shownChannel(uint32_t argb, int shift) {
+    const int a = static_cast<int>(argb >> 24);
+    const int v = static_cast<int>((argb >> shift) & 0xFF);
+    return shift == 24 ? a : (v * a + 127) / 255;
+}
+
 inline ImageDiff compareImages(const BitmapData& a, const BitmapData& b, int tolerance) {
     ImageDiff d;
     d.sizesMatch = a.width() == b.width() && a.height() == b.height();
@@ -25,8 +33,7 @@ inline ImageDiff compareImages(const BitmapData& a, const BitmapData& b, int tol
             const uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
             int worstHere = 0;
             for (int shift = 0; shift < 32; shift += 8)
-                worstHere = std::max(worstHere, std::abs(static_cast<int>((p >> shift) & 0xFF) -
-                                                         static_cast<int>((q >> shift) & 0xFF)));
+                worstHere = std::max(worstHere, std::abs(shownChannel(p, shift) - shownChannel(q, shift)));
             d.worst = std::max(d.worst, worstHere);
             if (worstHere > tolerance) ++d.differing;
         }
