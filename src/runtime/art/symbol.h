@@ -36,12 +36,15 @@ struct FrameAction {
     std::string label;    // target label for the goto forms
 };
 
+struct SymbolDef;
+
 // A child placed by the timeline over frames [firstFrame, lastFrame] (1-based, inclusive).
 // Over its span it is one instance; leaving the span removes it, re-entering makes a fresh one.
 struct Placement {
     int firstFrame = 1;
     int lastFrame = 1;
     std::string symbol;        // the library symbol to instantiate
+    std::shared_ptr<const SymbolDef> def;  // that symbol, resolved when the library loads
     std::string instanceName;  // may be empty
     int depth = 0;             // stacking order among the timeline's placements, low first
     // Transform and colour per frame of the span: keys[0] holds for the first frame; a later key
@@ -76,7 +79,7 @@ struct SymbolDef {
     VectorShape shape;
 
     // Bitmap
-    std::string bitmapFile;  // path of the PNG, relative to the library folder
+    std::string bitmapFile;  // path of the PNG: the library folder joined with the name in the file
 
     // Text
     TextTemplate text;

@@ -2,6 +2,7 @@
 // A container with a timeline. Frames are numbered from 1. Timeline-placed children come and go with
 // their frame spans; children added by code stay until code removes them.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +19,8 @@ class Clip;
 class ClipScript {
 public:
     virtual ~ClipScript() = default;
-    // Once, after the clip's first frame has been built.
+    // Once, after the clip's first frame has been built and before its actions run. The clip is
+    // still being constructed: it is not yet owned by a shared_ptr, so ptr() is not available.
     virtual void constructed(Clip&) {}
     // Each time the playhead enters a frame, by playing or by a goto (after the frame's actions).
     virtual void frameEntered(Clip&, int /*frame*/) {}
@@ -59,14 +61,21 @@ public:
     ClipScript* script() const { return script_.get(); }
 
 private:
-    void enterFrame(int frame, bool runActions);
+    void goTo(int frame);
+    void enterFrame(int frame);
+    // Runs the frame's actions, then the script's frameEntered, unless one of them left the frame.
+    void finishEntry(int frame, uint64_t entry);
     void placeTimelineChildren(int frame);
+    void applyKey(size_t placement, int frame);
+    int insertionIndex(size_t placement) const;
+    int clampedFrame(int frame) const;
 
     std::shared_ptr<const SymbolDef> symbol_;
     std::unique_ptr<ClipScript> script_;
     int currentFrame_ = 1;
     bool playing_ = true;
-    int actionDepth_ = 0;
+    int actionDepth_ = 0;  // nested frame entries from actions, to stop goto loops
+    uint64_t entries_ = 0;  // counts frame entries, so an entry can tell that a goto replaced it
     struct Live;  // instances placed by the timeline, by placement index
     std::unique_ptr<Live> live_;
 };

@@ -1,0 +1,47 @@
+#include "runtime/art/symbol_instance.h"
+
+#include <map>
+#include <string>
+
+#include "runtime/draw/bitmap.h"
+#include "runtime/draw/shape.h"
+#include "runtime/scene/clip.h"
+#include "runtime/text/text_field.h"
+
+namespace rt {
+namespace {
+
+// Images are shared by every symbol and instance showing the same file, and read once.
+std::shared_ptr<BitmapData> bitmapOf(const std::string& path) {
+    static std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> loaded;
+    const auto it = loaded.find(path);
+    if (it != loaded.end()) return it->second;
+    auto data = BitmapData::loadPng(path);  // traced when unreadable; remembered as null then
+    loaded.emplace(path, data);
+    return data;
+}
+
+}  // namespace
+
+std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const SymbolDef>& def) {
+    if (!def) return std::make_shared<Clip>();
+    std::shared_ptr<DisplayObject> made;
+    switch (def->kind) {
+        case SymbolKind::Clip:
+            return std::make_shared<Clip>(def);  // names itself after its symbol
+        case SymbolKind::Shape:
+            // The shape shares the definition's paths; it keeps the definition alive.
+            made = std::make_shared<Shape>(std::shared_ptr<const VectorShape>(def, &def->shape));
+            break;
+        case SymbolKind::Bitmap:
+            made = std::make_shared<Bitmap>(bitmapOf(def->bitmapFile));
+            break;
+        case SymbolKind::Text:
+            made = TextField::fromTemplate(def->text);
+            break;
+    }
+    made->setClassName(def->name);
+    return made;
+}
+
+}  // namespace rt
