@@ -1,0 +1,176 @@
+#include "runtime/app/headless_run.h"
+
+#include <cairo.h>
+
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "runtime/app/clock.h"
+#include "runtime/app/frame_step.h"
+#include "runtime/app/headless_window.h"
+#include "runtime/app/input_script.h"
+#include "runtime/app/lifecycle.h"
+#include "runtime/app/random.h"
+#include "runtime/app/run_options.h"
+#include "runtime/app/services.h"
+#include "runtime/app/stage_render.h"
+#include "runtime/draw/renderer.h"
+#include "runtime/host/host.h"
+#include "runtime/input/input.h"
+#include "runtime/scene/stage.h"
+#include "runtime/sound/sound.h"
+#include "runtime/store/local_store.h"
+
+namespace rt {
+
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 1;
+constexpr int kBadRun = 2;
+
+class HeadlessRun {
+public:
+    HeadlessRun(const RunOptions& options, InputScript script, std::unique_ptr<StoreService> stores,
+                GameFactory makeGame)
+        : options_(options),
+          script_(std::move(script)),
+          stores_(std::move(stores)),
+          window_(options.size.value_or(Size{static_cast<int>(stage_.designWidth()),
+                                             static_cast<int>(stage_.designHeight())})),
+          host_(makeHeadlessHost(window_.size().width, window_.size().height,
+                                 chooseProfile(options.dataDir, options.player, deviceLocale()))),
+          random_(options.seed.value_or(kDefaultSeed)),
+          sound_(makeHeadlessSound(SoundLibrary::standard(), [this] { return double(clock_.milliseconds()); })),
+          services_{stage_, *stores_, *sound_, input_, *host_, window_, clock_, random_, loop_},
+          game_(makeGame()),
+          lifecycle_(*game_) {}
+
+    // The exit status.
+    int run(std::ostream& err) {
+        game_->start(services_);
+        std::size_t next = 0;
+        int frame = 1;
+        for (; frame <= options_.frames && !loop_.quitRequested(); ++frame) {
+            clock_.setFrame(frame);
+            for (; next < script_.events.size() && script_.events[next].frame == frame; ++next)
+                deliver(script_.events[next]);
+            stepFrame(input_, stage_, *game_, loop_);
+            snapshots(frame, err);
+        }
+        // A game that quits early ends the run normally, but snapshots it did not reach are missing.
+        for (const Snapshot& shot : options_.snapshots) {
+            if (shot.frame >= frame) {
+                err << "snapshot " << shot.file.string() << " not taken: the game quit after frame " << frame - 1
+                    << "\n";
+                ++failed_;
+            }
+        }
+        return failed_ == 0 ? 0 : kBadRun;
+    }
+
+private:
+    void deliver(const ScriptEvent& e) {
+        switch (e.action) {
+            case ScriptAction::Input: input_.push(e.input); break;
+            case ScriptAction::OverlayShown: host_->sdk().showOverlay(); break;
+            case ScriptAction::OverlayHidden: host_->sdk().hideOverlay(); break;
+            case ScriptAction::ChangePlayer: host_->sdk().changePlayer(e.player); break;
+            case ScriptAction::Activate: lifecycle_.activate(); break;
+            case ScriptAction::Deactivate: lifecycle_.deactivate(); break;
+            case ScriptAction::Close: lifecycle_.close(loop_); break;
+        }
+    }
+
+    void snapshots(int frame, std::ostream& err) {
+        bool drawn = false;
+        for (const Snapshot& shot : options_.snapshots) {
+            if (shot.frame != frame) continue;
+            if (!drawn) {
+                renderStage(renderer_, stage_, window_, frameSurface());
+                drawn = true;
+            }
+            if (!writePng(frameSurface(), shot.file.c_str())) {
+                err << "snapshot " << shot.file.string() << " could not be written\n";
+                ++failed_;
+            }
+        }
+    }
+
+    cairo_surface_t* frameSurface() {
+        if (!surface_)
+            surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, window_.size().width,
+                                                      window_.size().height));
+        return surface_.get();
+    }
+
+    struct SurfaceFree {
+        void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    };
+
+    const RunOptions& options_;
+    InputScript script_;
+    std::unique_ptr<StoreService> stores_;
+    Stage stage_;
+    HeadlessWindow window_;
+    std::unique_ptr<Host> host_;
+    Input input_;
+    FrameClock clock_;
+    Random random_;
+    std::unique_ptr<SoundService> sound_;
+    LoopControl loop_;
+    Services services_;
+    std::unique_ptr<Game> game_;
+    Lifecycle lifecycle_;
+    Renderer renderer_;
+    std::unique_ptr<cairo_surface_t, SurfaceFree> surface_;
+    int failed_ = 0;
+};
+
+std::unique_ptr<StoreService> openStores(const std::filesystem::path& dataDir, std::ostream& err) {
+    if (dataDir.empty()) return makeMemoryStores();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec || !std::filesystem::is_directory(dataDir)) {
+        err << "--data-dir " << dataDir.string() << " cannot be used as a folder\n";
+        return nullptr;
+    }
+    return makeFileStores(dataDir);
+}
+
+}  // namespace
+
+int runHeadless(std::span<const std::string_view> args, GameFactory makeGame, std::ostream& err) {
+    const ParsedOptions parsed = parseRunOptions(args, Program::Headless);
+    if (!parsed.error.empty()) {
+        err << parsed.error << "\n" << usage(Program::Headless);
+        return kBadRun;
+    }
+    InputScript script;
+    if (!parsed.options.inputFile.empty()) {
+        script = readInputScript(parsed.options.inputFile);
+        if (!script.error.empty()) {
+            err << script.error << "\n";
+            return kBadRun;
+        }
+    }
+    for (const Snapshot& shot : parsed.options.snapshots) {
+        const std::filesystem::path folder = shot.file.parent_path();
+        std::error_code ec;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+            err << "--snapshot folder " << folder.string() << " does not exist\n";
+            return kBadRun;
+        }
+    }
+    auto stores = openStores(parsed.options.dataDir, err);
+    if (!stores) return kBadRun;
+    HeadlessRun run(parsed.options, std::move(script), std::move(stores), makeGame);
+    return run.run(err);
+}
+
+int headlessMain(int argc, char** argv, GameFactory makeGame) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    return runHeadless(args, makeGame, std::cerr);
+}
+
+}  // namespace rt

@@ -1,0 +1,47 @@
+#pragma once
+// Command-line arguments of the two programs.
+//   Both:          --size WxH   --data-dir DIR   --seed N   --player ID
+//   Headless only: --frames N   --snapshot FRAME:FILE.png (repeatable)   --input FILE
+// --frames is required by the headless runner. Frames are numbered from 1.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/app/window.h"
+
+namespace rt {
+
+struct Snapshot {
+    int frame = 0;
+    std::filesystem::path file;
+};
+
+struct RunOptions {
+    int frames = 0;
+    std::vector<Snapshot> snapshots;  // in the order given
+    std::optional<Size> size;  // the window's drawing area or the snapshots' size
+    std::filesystem::path dataDir;  // empty: the platform's folder (window) or memory (headless)
+    std::filesystem::path inputFile;  // empty: none
+    std::optional<std::uint64_t> seed;
+    std::string player;  // empty: the profile file or the local player
+};
+
+struct ParsedOptions {
+    RunOptions options;
+    std::string error;  // empty on success
+};
+
+enum class Program { Window, Headless };
+
+// Reads the arguments after the program name. Nothing is checked on disk here.
+ParsedOptions parseRunOptions(std::span<const std::string_view> args, Program program);
+
+// The text printed for --help and after an error.
+std::string usage(Program program);
+
+}  // namespace rt

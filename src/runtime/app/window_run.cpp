@@ -1,0 +1,165 @@
+#include <SDL.h>
+
+#include <iostream>
+#include <random>
+#include <vector>
+
+#include "runtime/app/app_main.h"
+#include "runtime/app/clock.h"
+#include "runtime/app/frame_pacer.h"
+#include "runtime/app/frame_step.h"
+#include "runtime/app/lifecycle.h"
+#include "runtime/app/random.h"
+#include "runtime/app/run_options.h"
+#include "runtime/app/sdl_window.h"
+#include "runtime/app/services.h"
+#include "runtime/app/stage_render.h"
+#include "runtime/draw/renderer.h"
+#include "runtime/host/host.h"
+#include "runtime/input/input.h"
+#include "runtime/input/sdl_input.h"
+#include "runtime/scene/stage.h"
+#include "runtime/sound/sound.h"
+#include "runtime/store/local_store.h"
+
+namespace rt {
+
+namespace {
+
+constexpr int kBadRun = 2;
+constexpr int kNoWindow = 1;
+
+Size openingSize(const RunOptions& options, const Stage& stage) {
+    if (options.size) return *options.size;
+    SDL_Rect usable{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    return fittingWindowSize({usable.w, usable.h}, stage.designWidth(), stage.designHeight());
+}
+
+std::unique_ptr<StoreService> openStores(const std::filesystem::path& folder) {
+    if (folder.empty()) return makeMemoryStores();  // traced by defaultDataFolder
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return makeFileStores(folder);
+}
+
+// Waits until the performance counter reaches `until`: sleeps while more than 2 ms remain, then
+// yields, so the frame starts close to its deadline without spinning a whole period.
+void waitUntil(std::uint64_t until) {
+    const std::uint64_t perMs = SDL_GetPerformanceFrequency() / 1000;
+    for (std::uint64_t now = SDL_GetPerformanceCounter(); now < until; now = SDL_GetPerformanceCounter()) {
+        const std::uint64_t ms = (until - now) / perMs;
+        SDL_Delay(ms > 2 ? static_cast<Uint32>(ms - 1) : 0);
+    }
+}
+
+class WindowRun {
+public:
+    WindowRun(const RunOptions& options, SdlWindow& window, Stage& stage, const std::filesystem::path& folder,
+              GameFactory makeGame)
+        : window_(window),
+          stage_(stage),
+          stores_(openStores(folder)),
+          host_(makeSdlHost(window.handle(), chooseProfile(folder, options.player, deviceLocale()))),
+          random_(options.seed.value_or(std::random_device{}())),
+          sound_(makeMixerSound(SoundLibrary::standard(), [this] { return double(clock_.milliseconds()); })),
+          services_{stage_, *stores_, *sound_, input_, *host_, window_, clock_, random_, loop_},
+          game_(makeGame()),
+          lifecycle_(*game_) {}
+
+    void run() {
+        game_->start(services_);
+        const std::uint64_t period = SDL_GetPerformanceFrequency() / kFramesPerSecond;
+        FramePacer pacer(period, SDL_GetPerformanceCounter());
+        while (!loop_.quitRequested()) {
+            gatherEvents();
+            stepFrame(input_, stage_, *game_, loop_);
+            if (!window_.minimised()) {
+                renderStage(renderer_, stage_, window_, window_.frame());
+                window_.present();
+            }
+            waitUntil(pacer.nextStart(SDL_GetPerformanceCounter()));
+        }
+    }
+
+private:
+    void gatherEvents() {
+        const Size size = window_.size();
+        const Matrix toStage = stageToWindow(window_.scaleMode(), window_.align(), stage_.designWidth(),
+                                             stage_.designHeight(), size.width, size.height)
+                                   .inverted();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (sdlInput_.translate(e, toStage, size.width, size.height, input_)) continue;
+            lifecycleEvent(e);
+        }
+    }
+
+    void lifecycleEvent(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: lifecycle_.close(loop_); break;
+            case SDL_APP_WILLENTERBACKGROUND: lifecycle_.deactivate(); break;
+            case SDL_APP_DIDENTERFOREGROUND: lifecycle_.activate(); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: lifecycle_.deactivate(); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: lifecycle_.activate(); break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+
+    SdlWindow& window_;
+    Stage& stage_;
+    std::unique_ptr<StoreService> stores_;
+    std::unique_ptr<Host> host_;
+    Input input_;
+    SdlInput sdlInput_;
+    RealClock clock_;
+    Random random_;
+    std::unique_ptr<SoundService> sound_;
+    LoopControl loop_;
+    Services services_;
+    std::unique_ptr<Game> game_;
+    Lifecycle lifecycle_;
+    Renderer renderer_;
+};
+
+}  // namespace
+
+int windowMain(int argc, char** argv, GameFactory makeGame) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const ParsedOptions parsed = parseRunOptions(args, Program::Window);
+    if (!parsed.error.empty()) {
+        std::cerr << parsed.error << "\n" << usage(Program::Window);
+        return kBadRun;
+    }
+    // Touches drive the pointer through SdlInput; SDL's own touch-to-mouse copies would count twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::cerr << "SDL could not start: " << SDL_GetError() << "\n";
+        return kNoWindow;
+    }
+    int status = 0;
+    {
+        Stage stage;
+        SdlWindow window("Nine Floors", openingSize(parsed.options, stage));
+        if (window.ok()) {
+            const std::filesystem::path folder =
+                parsed.options.dataDir.empty() ? defaultDataFolder() : parsed.options.dataDir;
+            WindowRun(parsed.options, window, stage, folder, makeGame).run();
+        } else {
+            std::cerr << "the window could not be opened: " << SDL_GetError() << "\n";
+            status = kNoWindow;
+        }
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace rt

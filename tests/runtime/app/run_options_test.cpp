@@ -1,0 +1,66 @@
+#include "runtime/app/run_options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace rt {
+namespace {
+
+ParsedOptions parse(std::vector<std::string_view> args, Program program = Program::Headless) {
+    return parseRunOptions(args, program);
+}
+
+TEST(RunOptions, EveryOptionIsRead) {
+    const ParsedOptions p = parse({"--frames", "90", "--snapshot", "30:a.png", "--snapshot", "90:out/b.png",
+                                   "--size", "640x360", "--data-dir", "d", "--input", "in.txt", "--seed",
+                                   "18446744073709551615", "--player", "p7"});
+    ASSERT_EQ(p.error, "");
+    const RunOptions& o = p.options;
+    EXPECT_EQ(o.frames, 90);
+    ASSERT_EQ(o.snapshots.size(), 2u);
+    EXPECT_EQ(o.snapshots[1].frame, 90);
+    EXPECT_EQ(o.snapshots[1].file, "out/b.png");
+    EXPECT_EQ(o.size, (Size{640, 360}));
+    EXPECT_EQ(o.dataDir, "d");
+    EXPECT_EQ(o.inputFile, "in.txt");
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.player, "p7");
+}
+
+TEST(RunOptions, BadArgumentsSayWhatIsWrong) {
+    const struct {
+        std::vector<std::string_view> args;
+        Program program;
+        const char* error;
+    } cases[] = {
+        {{}, Program::Headless, "--frames is required"},
+        {{"--frames", "0"}, Program::Headless, "--frames wants"},
+        {{"--frames", "ten"}, Program::Headless, "--frames wants"},
+        {{"--frames", "5", "--snapshot", "6:x.png"}, Program::Headless, "lies after the last frame"},
+        {{"--frames", "5", "--snapshot", "0:x.png"}, Program::Headless, "--snapshot wants"},
+        {{"--frames", "5", "--snapshot", "x.png"}, Program::Headless, "--snapshot wants"},
+        {{"--frames", "5", "--snapshot", "3:"}, Program::Headless, "--snapshot wants"},
+        {{"--frames", "5", "--size", "640"}, Program::Headless, "--size wants"},
+        {{"--frames", "5", "--size", "0x10"}, Program::Headless, "--size wants"},
+        {{"--frames", "5", "--size", "99999x10"}, Program::Headless, "--size wants"},
+        {{"--frames", "5", "--seed", "-1"}, Program::Headless, "--seed wants"},
+        {{"--frames", "5", "--player", ""}, Program::Headless, "--player wants"},
+        {{"--frames", "5", "--input"}, Program::Headless, "--input needs a value"},
+        {{"--frames", "5", "--speed", "2"}, Program::Headless, "unknown option --speed"},
+        {{"--frames", "5", "stray"}, Program::Headless, "unexpected argument stray"},
+        {{"--frames", "5"}, Program::Window, "unknown option --frames"},
+    };
+    for (const auto& c : cases) {
+        const ParsedOptions p = parse(c.args, c.program);
+        EXPECT_NE(p.error.find(c.error), std::string::npos) << "got: " << p.error;
+    }
+}
+
+TEST(RunOptions, TheWindowNeedsNoArguments) {
+    EXPECT_EQ(parse({}, Program::Window).error, "");
+    EXPECT_EQ(parse({"--size", "800x600", "--seed", "3"}, Program::Window).error, "");
+}
+
+}  // namespace
+}  // namespace rt
