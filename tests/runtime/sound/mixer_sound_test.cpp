@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "runtime/sound/sound.h"
+#include "sound_fixture.h"
+
+namespace rt {
+namespace {
+
+// The device backend on the dummy audio driver: sound goes nowhere, but the mixer runs in real
+// time. Where even that cannot open, the silent fallback on a real-time clock must behave alike.
+class MixerSoundTest : public test::SoundTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        SoundTest::SetUp();
+        sound_ = makeMixerSound(library_, [] { return double(SDL_GetTicks64()); });
+    }
+    void TearDown() override {
+        sound_.reset();
+        SoundTest::TearDown();
+    }
+    std::unique_ptr<SoundService> sound_;
+};
+
+TEST_F(MixerSoundTest, PlaysToItsEndAndReportsCompletion) {
+    int calls = 0;
+    const auto ch = sound_->play("snd_100", 50, 1, 1.2, 0.5);
+    ASSERT_TRUE(ch);
+    ch->onComplete([&calls] { ++calls; });
+    EXPECT_TRUE(ch->isPlaying());
+    EXPECT_GE(ch->positionMs(), 50);
+    for (int i = 0; i < 300 && calls == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        sound_->update();
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(ch->completed());
+    EXPECT_DOUBLE_EQ(ch->positionMs(), 100);
+}
+
+TEST_F(MixerSoundTest, StopFreesTheChannelWithoutCompletion) {
+    std::vector<std::shared_ptr<SoundChannel>> held;
+    for (int i = 0; i < SoundService::kChannels; ++i) held.push_back(sound_->play("snd_1000", 0, -1));
+    for (const auto& ch : held) ASSERT_TRUE(ch);
+    EXPECT_FALSE(sound_->play("snd_250"));
+
+    bool completed = false;
+    held[5]->onComplete([&completed] { completed = true; });
+    held[5]->stop();
+    sound_->update();
+    EXPECT_FALSE(held[5]->isPlaying());
+    EXPECT_FALSE(completed);
+    const auto again = sound_->play("snd_250");
+    ASSERT_TRUE(again);
+    held[5]->stop();  // a stale playback must not stop the sound now on its channel
+    EXPECT_TRUE(again->isPlaying());
+    held[5]->setVolume(0);
+    EXPECT_DOUBLE_EQ(again->volume(), 1);
+}
+
+TEST_F(MixerSoundTest, UnknownSoundsGiveNone) {
+    EXPECT_FALSE(sound_->play("snd_nosuchname"));
+    EXPECT_FALSE(sound_->play("snd_missingfile"));
+    EXPECT_FALSE(traces_.empty());
+    EXPECT_DOUBLE_EQ(sound_->lengthMs("snd_1000"), 1000);
+}
+
+}  // namespace
+}  // namespace rt
