@@ -157,21 +157,17 @@ void Reward::RelicMode_Unlock(int argument, bool queue, bool report) {
 
 void Reward::CheckRankRewards(bool report) {
     const int rank = GlobalRecord::integer("rank");
-    const auto at = [rank](int needed) { return rank >= needed; };
-    if (at(2)) Ach_Unlock(AchType::firstlevelup, true, report);
-    if (at(2)) Arrowskin_Unlock(ASkin::vstripe, true, report);
-    if (at(3)) Arrowskin_Unlock(ASkin::polkadot, true, report);
-    if (at(4)) Ballskin_Unlock(BSkin::pingpong, true, report);
-    if (at(5)) Ballskin_Unlock(BSkin::chromenomirror, true, report);
-    if (at(6)) Mod_Unlock(ModType::bombball, true, report);
-    if (at(7)) Mod_Unlock(ModType::restartoverpar, true, report);
-    if (at(8)) UnlockRelicCourses(report);
-    if (at(9)) Ballskin_Unlock(BSkin::cheese, true, report);
-    if (at(10)) Mod_Unlock(ModType::suddendeath, true, report);
-    if (at(11)) Mod_Unlock(ModType::shuffle, true, report);
-    if (at(12)) Mod_Unlock(ModType::crazyball, true, report);
-    if (at(13)) Ballskin_Unlock(BSkin::electro, true, report);
-    if (at(14)) Ballskin_Unlock(BSkin::goldball, true, report);
+    for (const RankReward& row : rankRewards) {
+        if (rank < row.rank) continue;
+        switch (row.type) {
+            case RewardType::ach: Ach_Unlock(row.index, true, report); break;
+            case RewardType::arrowskin: Arrowskin_Unlock(row.index, true, report); break;
+            case RewardType::ballskin: Ballskin_Unlock(row.index, true, report); break;
+            case RewardType::modtype: Mod_Unlock(row.index, true, report); break;
+            case RewardType::relicmode: UnlockRelicCourses(report); break;
+            default: break;
+        }
+    }
 }
 
 void Reward::UnlockCourseFromCourse(int course) {
@@ -216,12 +212,6 @@ void Reward::Update() {
     if (std::abs(s.scaleTarget - s.scale) < kScaleSnap) s.scale = s.scaleTarget;
     if (nowMs() - stopwatch_show > showMs) s.scaleTarget = 0;
     if (s.scale < kGoneScale) s.showing.reset();
-}
-
-std::string Reward::GetDetailText(std::string_view kind, int index, std::string_view part) {
-    std::string key = "l_";
-    key.append(kind).append("_").append(std::to_string(index)).append("_").append(part);
-    return Get::str(key);
 }
 
 }  // namespace nf

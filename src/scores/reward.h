@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "enums/collections.h"
+
 namespace rt {
 class Container;
 }
@@ -37,6 +39,29 @@ public:
         int id = 0;
         int type = 0;
         bool operator==(const Queued&) const = default;
+    };
+
+    // A reward of reaching a rank. The relic-mode row stands for the relic courses and relic mode.
+    struct RankReward {
+        int rank;
+        int type;  // RewardType
+        int index;
+    };
+    static constexpr RankReward rankRewards[] = {
+        {2, RewardType::ach, AchType::firstlevelup},
+        {2, RewardType::arrowskin, ASkin::vstripe},
+        {3, RewardType::arrowskin, ASkin::polkadot},
+        {4, RewardType::ballskin, BSkin::pingpong},
+        {5, RewardType::ballskin, BSkin::chromenomirror},
+        {6, RewardType::modtype, ModType::bombball},
+        {7, RewardType::modtype, ModType::restartoverpar},
+        {8, RewardType::relicmode, 0},
+        {9, RewardType::ballskin, BSkin::cheese},
+        {10, RewardType::modtype, ModType::suddendeath},
+        {11, RewardType::modtype, ModType::shuffle},
+        {12, RewardType::modtype, ModType::crazyball},
+        {13, RewardType::ballskin, BSkin::electro},
+        {14, RewardType::ballskin, BSkin::goldball},
     };
 
     static inline RewardHooks hooks;
@@ -80,8 +105,16 @@ public:
     // it when its time is up.
     static void Update();
 
-    // The translated text of a collectable: "l_" + kind + "_" + index + "_" + part.
+    // Texts of collectables, for the profile, the location column, the trip panel and the card.
+    // Kinds are "ach", "spec", "skin", "arrow" and "mod"; parts "title", "desc" and "done".
+    // The translated text of "l_" + kind + "_" + index + "_" + part.
     static std::string GetDetailText(std::string_view kind, int index, std::string_view part);
+    // The numbered title: "3.  Title" (in Arabic " .3Title"); achievements are numbered by their
+    // place in the display order, 0 for those not shown. A single blank for index -1.
+    static std::string DetailTitle(std::string_view kind, int index);
+    // The description: a won achievement's "done" text, an unlock hint for the items that have
+    // one, else the "desc" text. A single blank for index -1.
+    static std::string DetailDesc(std::string_view kind, int index);
 
 private:
     struct State;

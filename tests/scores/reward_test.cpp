@@ -237,9 +237,62 @@ TEST_F(RewardTest, UnlocksInOneFrameShowOneAfterAnotherAndAClearedQueueShowsNoth
     EXPECT_EQ(Reward::Showing(), nullptr);
 }
 
-TEST_F(RewardTest, DetailTextsAreLookedUpByKindIndexAndPart) {
-    EXPECT_EQ(Reward::GetDetailText("mod", 3, "title"), "l_mod_3_title");
-    EXPECT_EQ(Reward::GetDetailText("spec", 17, "desc"), "l_spec_17_desc");
+TEST_F(RewardTest, DetailTitlesAreNumberedAndArabicPutsTheNumberAfter) {
+    struct Case {
+        const char* kind;
+        int index;
+        int lang;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"spec", 2, Lang::en, "3.  l_spec_2_title"},
+        {"spec", 2, Lang::ar, " .3l_spec_2_title"},
+        {"mod", ModType::shuffle, Lang::de, "1.  l_mod_0_title"},
+        // Achievements are numbered by their place in the profile's order.
+        {"ach", AchType::firstlevelup, Lang::en, "1.  l_ach_3_title"},
+        {"ach", AchType::pokedin, Lang::en, "25.  l_ach_20_title"},
+        {"ach", AchType::temp27, Lang::en, "0.  l_ach_27_title"},
+        {"skin", -1, Lang::en, " "},
+    };
+    for (const Case& c : cases) {
+        GlobalRecord::set("langID", c.lang);
+        EXPECT_EQ(Reward::DetailTitle(c.kind, c.index), c.title) << c.kind << c.index;
+    }
+}
+
+TEST_F(RewardTest, DetailDescriptionsShowWonAchievementsAndUnlockHints) {
+    struct Case {
+        const char* kind;
+        int index;
+        const char* desc;
+    };
+    const Case cases[] = {
+        {"ach", AchType::lizard, "l_ach_1_desc"},
+        {"skin", BSkin::orange, "l_skin_0_desc"},
+        {"skin", BSkin::pingpong, "l_unlockatrank : 4"},
+        {"skin", BSkin::goldball, "l_unlockatrank : 14"},
+        {"skin", BSkin::pink, "l_collecthiddencolstrip : 1"},
+        {"skin", BSkin::rainbow, "l_collecthiddencolstrip : 4"},
+        {"skin", BSkin::dung, "l_50tripholes"},
+        {"skin", BSkin::grumpy, "l_tripwithbomb : 1"},
+        {"arrow", ASkin::plain, "l_arrow_0_desc"},
+        {"arrow", ASkin::vstripe, "l_unlockatrank : 2"},
+        {"arrow", ASkin::checkered, "l_completeunder14 : l_menu_title_loc0"},
+        {"arrow", ASkin::fat, "l_recoverallrelicscourse : l_menu_title_loc1"},
+        {"arrow", ASkin::rings, "l_completetrip : 4"},
+        {"mod", ModType::shuffle, "l_unlockatrank : 11"},
+        {"mod", ModType::bombball, "l_unlockatrank : 6"},
+        {"spec", 4, "l_spec_4_desc"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Reward::DetailDesc(c.kind, c.index), c.desc) << c.kind << c.index;
+    }
+    // A hint stays once the item is won; a won achievement shows its "done" text.
+    Reward::Ballskin_Unlock(BSkin::pingpong);
+    Reward::Ach_Unlock(AchType::lizard);
+    EXPECT_EQ(Reward::DetailDesc("skin", BSkin::pingpong), "l_unlockatrank : 4");
+    EXPECT_EQ(Reward::DetailDesc("ach", AchType::lizard), "l_ach_1_done");
+    EXPECT_EQ(Reward::GetDetailText("spec", 17, "title"), "l_spec_17_title");
 }
 
 }  // namespace
