@@ -1,24 +1,29 @@
 #pragma once
 // The game's one source of random draws. Everything random in play (shuffles, variants, particle
-// spreads, one-in-n chances) draws from the generator the registry owns, so a test or a replay can
-// reseed it and get the same game.
+// spreads, one-in-n chances) draws through the registry's generator, which draws from the
+// runtime's seeded generator once the shell hands it over (and from an own one until then), so a
+// seed repeats a whole run and a test can reseed it.
 
 #include <cstdint>
+
+#include "runtime/app/random.h"
 
 namespace nf {
 
 class GameRandom {
 public:
-    explicit GameRandom(std::uint64_t seed = 0x9E3779B97F4A7C15ull) { reseed(seed); }
-
-    void reseed(std::uint64_t seed);
+    // Draw from `source` from now on; it must outlive the game.
+    void use(rt::Random& source) { source_ = &source; }
+    // Restarts the generator in use from `seed`.
+    void reseed(std::uint64_t seed) { *source_ = rt::Random(seed); }
     // Uniform in [0, 1).
-    double next();
+    double next() { return source_->next(); }
     // Uniform whole number in [0, n); 0 when n is 0 or less.
-    int below(int n);
+    int below(int n) { return source_->below(n); }
 
 private:
-    std::uint64_t state_ = 0;
+    rt::Random own_{0x9E3779B97F4A7C15ull};
+    rt::Random* source_ = &own_;
 };
 
 }  // namespace nf

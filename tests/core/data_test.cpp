@@ -217,5 +217,15 @@ TEST(DataRandom, ReseedingRepeatsTheDrawsAndStaysInRange) {
     EXPECT_EQ(r.below(-3), 0);
 }
 
+TEST(DataRandom, DrawsFromTheRuntimeGeneratorOnceHandedOver) {
+    rt::Random runtime(99);
+    rt::Random same(99);
+    GameRandom generator;
+    generator.use(runtime);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(generator.next(), same.next());
+    generator.reseed(3);  // reseeds the runtime's generator itself
+    EXPECT_EQ(runtime.next(), rt::Random(3).next());
+}
+
 }  // namespace
 }  // namespace nf

@@ -43,7 +43,9 @@ TEST(GetRank, RankPointsCutTheFraction) {
 class GetText : public ::testing::Test {
 protected:
     void SetUp() override {
-        Get::translate = [](std::string_view key) { return "<" + std::string(key) + ">xxx"; };
+        Get::translate = [](std::string_view key) {
+            return std::string("<").append(key).append(">xxx");
+        };
     }
     void TearDown() override { Get::translate = nullptr; }
 };
