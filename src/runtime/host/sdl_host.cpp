@@ -13,7 +13,8 @@ class SdlHost final : public Host {
 public:
     SdlHost(SDL_Window* window, Profile profile)
         : Host(std::move(profile), [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }),
-          window_(window) {}
+          window_(window),
+          keepAwake_(SDL_IsScreenSaverEnabled() == SDL_FALSE) {}  // SDL keeps the screen on by default
 
     DisplayInfo display() const override {
         const int index = std::max(0, SDL_GetWindowDisplayIndex(window_));
@@ -43,7 +44,7 @@ public:
 
 private:
     SDL_Window* window_;
-    bool keepAwake_ = false;
+    bool keepAwake_;
 };
 
 }  // namespace
