@@ -185,7 +185,8 @@ void MixerPlayback::halt() {
 }
 
 void MixerPlayback::applyMix() {
-    if (service_) service_->applyMix(channel_, volume(), pan());
+    // Once ended, the mixer channel may already carry another sound.
+    if (service_ && isPlaying()) service_->applyMix(channel_, volume(), pan());
 }
 
 }  // namespace

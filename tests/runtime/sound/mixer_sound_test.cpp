@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <thread>
@@ -61,6 +62,13 @@ TEST_F(MixerSoundTest, StopFreesTheChannelWithoutCompletion) {
     EXPECT_TRUE(again->isPlaying());
     held[5]->setVolume(0);
     EXPECT_DOUBLE_EQ(again->volume(), 1);
+    int frequency = 0;
+    Uint16 format = 0;
+    int outputs = 0;
+    if (Mix_QuerySpec(&frequency, &format, &outputs) == 0) return;  // the silent fallback is in use
+    for (int channel = 0; channel < SoundService::kChannels; ++channel) {
+        EXPECT_GT(Mix_Volume(channel, -1), 0) << "channel " << channel << " was silenced by a stale playback";
+    }
 }
 
 TEST_F(MixerSoundTest, UnknownSoundsGiveNone) {
