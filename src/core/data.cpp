@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "scores/reward.h"
+
 namespace nf {
 
 void Data::Init(Main* shell) {
@@ -24,8 +26,9 @@ const StoryTable* Data::Story(int location) {
 }
 
 int Data::UnlockedBy(int course) {
-    return course >= 0 && course < CName::total ? course_unlockedby[static_cast<std::size_t>(course)]
-                                                : kNoUnlocker;
+    return course >= 0 && course < CName::total
+               ? course_unlockedby[static_cast<std::size_t>(course)]
+               : kNoUnlocker;
 }
 
 std::vector<int> Data::CoursesUnlockedBy(int course) {
@@ -37,6 +40,10 @@ std::vector<int> Data::CoursesUnlockedBy(int course) {
     }
     return unlocked;
 }
+
+void Data::UnlockCourseFromCourse(int course) { Reward::UnlockCourseFromCourse(course); }
+
+void Data::UnlockRelicCourses(bool report) { Reward::UnlockRelicCourses(report); }
 
 void Data::TipReset() {
     tip_bomb.val = 1;
@@ -89,7 +96,8 @@ void Data::NavClearStored() {
 
 bool Data::NavSel(const Clip& obj) {
     if (mnav_a != 1 || !obj) return false;
-    if (mnav_currentbutton < 0 || mnav_currentbutton >= static_cast<int>(mnav_ref.size())) return false;
+    if (mnav_currentbutton < 0 || mnav_currentbutton >= static_cast<int>(mnav_ref.size()))
+        return false;
     if (mnav_ref[static_cast<std::size_t>(mnav_currentbutton)] != obj) return false;
     mnav_a = 2;
     return true;

@@ -103,6 +103,11 @@ public:
     // The enabled courses whose unlocker is `course`, in ascending id order.
     static std::vector<int> CoursesUnlockedBy(int course);
 
+    // The unlock chain is applied by the rewards, which own the unlocks and their notices; these
+    // keep the registry's names for it.
+    static void UnlockCourseFromCourse(int course);
+    static void UnlockRelicCourses(bool report);
+
     // --- tip counters ---
     static inline TipCounter tip_bomb;
     static inline TipCounter tip_par;

@@ -9,9 +9,9 @@
 #include "coursecode/course0_holes.h"
 #include "coursecode/course1_holes.h"
 #include "coursecode/course2_holes.h"
-#include "runtime/draw/bitmap.h"
 #include "enums/collections.h"
 #include "enums/platform.h"
+#include "runtime/draw/bitmap.h"
 #include "runtime/scene/container.h"
 #include "runtime/store/local_store.h"
 #include "runtime/store/store_value.h"
@@ -195,7 +195,9 @@ std::string Get::Commas(int lang, double number, bool intonly) {
     return text;
 }
 
-int Get::LangIDfromLocale() { return LangIDfromLocale(GlobalText("language"), GlobalText("country")); }
+int Get::LangIDfromLocale() {
+    return LangIDfromLocale(GlobalText("language"), GlobalText("country"));
+}
 
 int Get::LangIDfromLocale(std::string_view language, std::string_view country) {
     struct Entry {
@@ -252,14 +254,16 @@ rt::Point Get::localToLocal(const rt::DisplayObject& from, const rt::DisplayObje
     return to.globalToLocal(from.localToGlobal({0, 0}));
 }
 
-rt::Point Get::KeepOnScreen(const rt::DisplayObject& clip, double fraction, int extrax, int extray) {
+rt::Point Get::KeepOnScreen(const rt::DisplayObject& clip, double fraction, int extrax,
+                            int extray) {
     const double height = Data::mainScreen.heightCoordinate;
     const double width = Data::mainScreen.widthCappedUI;
     const rt::Point p = clip.localToGlobal({0, 0});
     const double mx = height * fraction + extrax;
     const double my = height * fraction + extray;
     // max after min: when the margins leave no room, the lower bound wins.
-    const rt::Point kept{std::max(mx, std::min(width - mx, p.x)), std::max(my, std::min(height - my, p.y))};
+    const rt::Point kept{std::max(mx, std::min(width - mx, p.x)),
+                         std::max(my, std::min(height - my, p.y))};
     const rt::Container* parent = clip.parent();
     return parent ? parent->globalToLocal(kept) : kept;
 }
@@ -295,7 +299,8 @@ bool Get::CheckIfWhiteObject(int currentHole, const rt::DisplayObject& clip, boo
                            kind == "Z_long1_border";
     if (!whiteKind) return false;
     const rt::ColorTransform& ct = clip.colorTransform();
-    const bool untinted = ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1;
+    const bool untinted =
+        ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1;
     const bool fullWhite = ct.redOffset == 255 && ct.greenOffset == 255 && ct.blueOffset == 255;
     return (untinted || fullWhite) != inverse;
 }

@@ -106,6 +106,11 @@ public:
     static rt::Point KeepOnScreen(const rt::DisplayObject& clip, double fraction, int extrax = 0,
                                   int extray = 0);
     static double globalScale(const rt::DisplayObject& object);
+    // Index of the entry nearest the pointer, by `distanceOf` (the button pick's pointer distance
+    // of an entry), cut to whole units: the smallest below 30 wins, the first of equals; -1 when
+    // none is that near. Empty entries are skipped.
+    template <class Entry, class Distance>
+    static int closestInArray(const std::vector<Entry>& list, Distance&& distanceOf);
     static int pixelColor(const rt::DisplayObject& object, int x, int y);
     static TintFunction tintfunction(int location);
     // A paintable white shape of the colour trip on hole `currentHole`; with inverse, one that
@@ -113,6 +118,21 @@ public:
     static bool CheckIfWhiteObject(int currentHole, const rt::DisplayObject& clip,
                                    bool inverse = false);
 };
+
+template <class Entry, class Distance>
+int Get::closestInArray(const std::vector<Entry>& list, Distance&& distanceOf) {
+    int best = -1;
+    std::int32_t bestDistance = 30;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        const auto d = static_cast<std::int32_t>(distanceOf(list[i]));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
 
 template <class T>
 void Get::Shuffle(std::vector<T>& list) {

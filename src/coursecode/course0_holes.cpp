@@ -42,6 +42,8 @@ HoleTable& Course0_Holes::data(HoleTable& table) {
     return table;
 }
 
-void Course0_Holes::tintcore(int core, rt::DisplayObject& clip) { ApplyCoreTint(kCoreTints, core, clip); }
+void Course0_Holes::tintcore(int core, rt::DisplayObject& clip) {
+    ApplyCoreTint(kCoreTints, core, clip);
+}
 
 }  // namespace nf

@@ -1,5 +1,5 @@
 #pragma once
-// The hole table of story location 0, shared by its par and relic courses, and its relic core tints.
+// The hole table of story location 0, shared by its par and relic courses, and its core tints.
 
 #include "coursecode/story_holes.h"
 

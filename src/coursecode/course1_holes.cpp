@@ -43,6 +43,8 @@ HoleTable& Course1_Holes::data(HoleTable& table) {
     return table;
 }
 
-void Course1_Holes::tintcore(int core, rt::DisplayObject& clip) { ApplyCoreTint(kCoreTints, core, clip); }
+void Course1_Holes::tintcore(int core, rt::DisplayObject& clip) {
+    ApplyCoreTint(kCoreTints, core, clip);
+}
 
 }  // namespace nf

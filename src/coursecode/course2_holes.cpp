@@ -42,6 +42,8 @@ HoleTable& Course2_Holes::data(HoleTable& table) {
     return table;
 }
 
-void Course2_Holes::tintcore(int core, rt::DisplayObject& clip) { ApplyCoreTint(kCoreTints, core, clip); }
+void Course2_Holes::tintcore(int core, rt::DisplayObject& clip) {
+    ApplyCoreTint(kCoreTints, core, clip);
+}
 
 }  // namespace nf

@@ -1,8 +1,17 @@
 #include "coursecode/story_holes.h"
 
+#include "coursecode/course0_holes.h"
+#include "coursecode/course1_holes.h"
+#include "coursecode/course2_holes.h"
 #include "runtime/scene/container.h"
 
 namespace nf {
+
+HoleTable& FillHoleTable(int location, HoleTable& table) {
+    if (location == 0) return Course0_Holes::data(table);
+    if (location == 1) return Course1_Holes::data(table);
+    return Course2_Holes::data(table);
+}
 
 void ApplyCoreTint(const CoreTints& tints, int core, rt::DisplayObject& clip) {
     if (core < 0 || core >= kCoresPerLocation) return;

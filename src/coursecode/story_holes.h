@@ -36,6 +36,11 @@ constexpr HoleRecord HoleRow(int holefloor, int holezp, int holepar, bool flagpo
                        greenxp, greenyp, greensc, 1.0}};
 }
 
+// Fills `table` with the hole table of story location `location` (a story course's id / 2), so a
+// location's par and relic courses play the same holes; returns the same table. Any location
+// other than 0 and 1 is the third, as the core tints choose.
+HoleTable& FillHoleTable(int location, HoleTable& table);
+
 // The colour transform of one relic core: multipliers, then offsets, red, green, blue.
 struct CoreTint {
     double redMultiplier, greenMultiplier, blueMultiplier;

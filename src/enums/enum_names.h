@@ -14,8 +14,9 @@ using EnumNames = std::array<std::string_view, N>;
 // The member's text, or "" for a value outside the set.
 template <std::size_t N>
 constexpr std::string_view enumName(const EnumNames<N>& names, int value) {
-    return value >= 0 && static_cast<std::size_t>(value) < N ? names[static_cast<std::size_t>(value)]
-                                                              : std::string_view{};
+    return value >= 0 && static_cast<std::size_t>(value) < N
+               ? names[static_cast<std::size_t>(value)]
+               : std::string_view{};
 }
 
 // The member whose text is exactly `text`, or -1.

@@ -1,3 +1,5 @@
+#include "core/data.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/data.h"
 #include "enums/enums.h"
 #include "runtime/scene/container.h"
 
@@ -24,7 +25,8 @@ TEST(DataTables, CourseTableRows) {
         {CName::keep_par, "Story1_KEEP_Par_id00", CType::parmode, 18, "snd_controlmusic"},
         {CName::keep_relic, "Story1_KEEP_Relic_id01", CType::relicmode, 18, "snd_controlmusic"},
         {CName::stairway_par, "Story2_STAIRWAY_Par_id02", CType::parmode, 18, "snd_statusmusic"},
-        {CName::stairway_relic, "Story2_STAIRWAY_Relic_id03", CType::relicmode, 18, "snd_statusmusic"},
+        {CName::stairway_relic, "Story2_STAIRWAY_Relic_id03", CType::relicmode, 18,
+         "snd_statusmusic"},
         {CName::cage_par, "Story3_CAGE_Par_id04", CType::parmode, 18, "snd_cagemusic"},
         {CName::cage_relic, "Story3_CAGE_Relic_id05", CType::relicmode, 18, "snd_cagemusic"},
         {CName::geometry, "Trip1_id06", CType::abstract, 100, "snd_tripmusic0"},
@@ -100,8 +102,8 @@ TEST(DataTables, CollectionTables) {
               (std::array<int, 5>{AchType::calculated, AchType::roofsurfer, AchType::roofhopper,
                                   AchType::spintop, AchType::loc2underpar}));
 
-    EXPECT_EQ(Data::skinframe, (std::array<int, BSkin::total>{6, 4, 15, 11, 19, 16, 21, 17, 18, 25,
-                                                               26, 27, 28}));
+    EXPECT_EQ(Data::skinframe,
+              (std::array<int, BSkin::total>{6, 4, 15, 11, 19, 16, 21, 17, 18, 25, 26, 27, 28}));
 }
 
 TEST(DataTables, HiddenCollectableTotalsOnlyForTrips) {
@@ -109,7 +111,8 @@ TEST(DataTables, HiddenCollectableTotalsOnlyForTrips) {
     for (int id = -1; id <= CName::total; ++id) Data::SetHiddenColTotal(id, 3);
     std::vector<int> keys;
     for (const auto& [id, count] : Data::hiddencol_tot) keys.push_back(id);
-    EXPECT_EQ(keys, (std::vector<int>{CName::geometry, CName::colour, CName::mantle, CName::tropical}));
+    EXPECT_EQ(keys,
+              (std::vector<int>{CName::geometry, CName::colour, CName::mantle, CName::tropical}));
     Data::hiddencol_tot.clear();
 }
 
@@ -131,7 +134,10 @@ protected:
         Data::NavClearStored();
         Data::mnav_a = 0;
     }
-    void TearDown() override { SetUp(); Data::NewNavMapPrep(-1, -1); }
+    void TearDown() override {
+        SetUp();
+        Data::NewNavMapPrep(-1, -1);
+    }
 
     static Data::Clip AddEntry() {
         auto clip = std::make_shared<rt::Container>();

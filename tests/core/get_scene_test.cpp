@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/get.h"
 #include "runtime/draw/shape.h"
@@ -23,18 +24,18 @@ TEST(GetClips, KeepOnScreenClampsToTheMarginsInParentSpace) {
     auto clip = MakeClip();
     parent->addChild(clip);
     struct Case {
-        double x, y;           // the clip's position in its parent
+        double x, y;  // the clip's position in its parent
         double fraction;
         int extrax, extray;
-        double keptx, kepty;   // expected, in the parent's coordinates
+        double keptx, kepty;  // expected, in the parent's coordinates
     };
     // Stage position = 100 + 2 * local. Margins: 1125 * fraction + extra.
     const Case cases[] = {
-        {-100, 100, 0.05, 0, 0, (56.25 - 100) / 2, 100},          // left of the margin
-        {2000, 100, 0.05, 0, 0, (2436 - 56.25 - 100) / 2, 100},   // right of it
-        {300, -40, 0.05, 245, 74, 300, (56.25 + 74 - 50) / 2},    // above, with extras
-        {300, 1000, 0.05, 0, 0, 300, (1125 - 56.25 - 50) / 2},    // below
-        {300, 200, 0.05, 0, 0, 300, 200},                         // inside: unchanged
+        {-100, 100, 0.05, 0, 0, (56.25 - 100) / 2, 100},               // left of the margin
+        {2000, 100, 0.05, 0, 0, (2436 - 56.25 - 100) / 2, 100},        // right of it
+        {300, -40, 0.05, 245, 74, 300, (56.25 + 74 - 50) / 2},         // above, with extras
+        {300, 1000, 0.05, 0, 0, 300, (1125 - 56.25 - 50) / 2},         // below
+        {300, 200, 0.05, 0, 0, 300, 200},                              // inside: unchanged
         {300, 200, 1.2, 0, 0, (1350 - 100) / 2.0, (1350 - 50) / 2.0},  // no room: lower bound wins
     };
     for (const Case& c : cases) {
@@ -128,7 +129,8 @@ TEST(GetClips, WhiteObjects) {
         clip->setRotation(c.rotation);
         clip->setColorTransform(c.ct);
         EXPECT_EQ(Get::CheckIfWhiteObject(4, *clip), c.white) << c.kind << " " << c.rotation;
-        EXPECT_EQ(Get::CheckIfWhiteObject(4, *clip, true), c.inverse) << c.kind << " " << c.rotation;
+        EXPECT_EQ(Get::CheckIfWhiteObject(4, *clip, true), c.inverse)
+            << c.kind << " " << c.rotation;
     }
     // Registered white on this hole: white whatever its kind and colour, and for either question.
     auto registered = MakeClip();
@@ -137,6 +139,21 @@ TEST(GetClips, WhiteObjects) {
     EXPECT_TRUE(Get::CheckIfWhiteObject(4, *registered));
     EXPECT_TRUE(Get::CheckIfWhiteObject(4, *registered, true));
     EXPECT_FALSE(Get::CheckIfWhiteObject(5, *registered));
+}
+
+TEST(GetClips, ClosestInArrayPicksTheNearestWithin30) {
+    std::vector<std::shared_ptr<rt::Container>> buttons;
+    for (double x : {40.0, 12.9, 29.9, 12.2}) buttons.push_back(MakeClip(x, 0));
+    buttons.insert(buttons.begin() + 1, nullptr);  // an empty entry is skipped
+    const auto byX = [](const std::shared_ptr<rt::Container>& b) { return b->x(); };
+    // 12.9 and 12.2 both cut to 12: the first of equals wins.
+    EXPECT_EQ(Get::closestInArray(buttons, byX), 2);
+    buttons[2]->setX(31);
+    buttons[4]->setX(30);
+    EXPECT_EQ(Get::closestInArray(buttons, byX), 3);  // 29.9 cuts to 29
+    buttons[3]->setX(30.5);
+    EXPECT_EQ(Get::closestInArray(buttons, byX), -1);
+    EXPECT_EQ(Get::closestInArray(std::vector<std::shared_ptr<rt::Container>>{}, byX), -1);
 }
 
 }  // namespace

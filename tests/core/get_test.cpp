@@ -1,3 +1,5 @@
+#include "core/get.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/get.h"
 #include "enums/enums.h"
 #include "runtime/store/local_store.h"
 #include "runtime/store/store_value.h"
@@ -20,17 +21,19 @@ TEST(GetRank, PointsRankAtTheThresholds) {
         std::int32_t points;
         int rank;
     };
-    const Case cases[] = {{0, 1},       {49999, 1},  {50000, 2},   {109999, 2}, {110000, 3},
-                          {181999, 3},  {182000, 4}, {268399, 4},  {268400, 5}, {372079, 5},
-                          {372080, 6},  {INT32_MAX, 50},
-                          // No total falls below the first rank.
-                          {-1, 1},      {-250000, 1}, {INT32_MIN, 1}};
+    // No total falls below the first rank, however negative.
+    const Case cases[] = {
+        {0, 1},      {49999, 1},  {50000, 2},  {109999, 2},  {110000, 3},      {181999, 3},
+        {182000, 4}, {268399, 4}, {268400, 5}, {372079, 5},  {372080, 6},      {INT32_MAX, 50},
+        {-1, 1},     {-250000, 1}, {INT32_MIN, 1},
+    };
     for (const Case& c : cases) EXPECT_EQ(Get::PointsRank(c.points), c.rank) << c.points;
 }
 
 TEST(GetRank, RankPointsCutTheFraction) {
     const std::int32_t expected[] = {0, 49999, 109999, 181999, 268400, 372079};
-    for (int rank = 1; rank <= 6; ++rank) EXPECT_EQ(Get::RankPoints(rank), expected[rank - 1]) << rank;
+    for (int rank = 1; rank <= 6; ++rank)
+        EXPECT_EQ(Get::RankPoints(rank), expected[rank - 1]) << rank;
     // One more point always reaches the rank; the cut value itself lies below it except at 1 and 5.
     for (int rank = 1; rank <= 40; ++rank) {
         EXPECT_EQ(Get::PointsRank(Get::RankPoints(rank) + 1), rank) << rank;
@@ -64,10 +67,10 @@ TEST_F(GetText, ParWordsAndColours) {
         int colour;
     };
     const Case cases[] = {
-        {7, "<l_resultbogey>xxx*7", 0x97CDFD},   {3, "<l_resultbogey>xxx*3", 0x97CDFD},
-        {2, "<l_resultbogey>xxx*2", 0x97CDFD},   {1, "<l_resultbogey>xxx", 0x97CDFD},
-        {0, "<l_resultpar>xxx", 0x46EEA5},       {-1, "<l_resultbirdie>xxx", 0xF9CE0C},
-        {-2, "<l_resulteagle>xxx", 0xFFFD3F},    {-3, "<l_resultalbatross>xxx", 0xCBFE0D},
+        {7, "<l_resultbogey>xxx*7", 0x97CDFD},     {3, "<l_resultbogey>xxx*3", 0x97CDFD},
+        {2, "<l_resultbogey>xxx*2", 0x97CDFD},     {1, "<l_resultbogey>xxx", 0x97CDFD},
+        {0, "<l_resultpar>xxx", 0x46EEA5},         {-1, "<l_resultbirdie>xxx", 0xF9CE0C},
+        {-2, "<l_resulteagle>xxx", 0xFFFD3F},      {-3, "<l_resultalbatross>xxx", 0xCBFE0D},
         {-4, "<l_resultimpossible>xxx", 0xD22656}, {-7, "<l_resultimpossible>xxx", 0xD22656},
     };
     for (const Case& c : cases) {
@@ -88,20 +91,33 @@ TEST(GetNumbers, CommasPerLanguage) {
         std::string text;
     };
     const Case cases[] = {
-        {Lang::en, 1234567, "1,234,567"},   {Lang::ja, 1234567, "1,234,567"},
-        {Lang::zhhant, 1234567, "1,234,567"}, {Lang::th, 1234567, "1,234,567"},
-        {Lang::de, 1234567, "1.234.567"},   {Lang::tr, 1234567, "1.234.567"},
-        {Lang::it, 1234567, "1.234.567"},   {Lang::ptbr, 1234567, "1.234.567"},
-        {Lang::es, 1234567, "1.234.567"},   {Lang::eslatam, 1234567, "1.234.567"},
-        {Lang::fr, 1234567, "1 234 567"},   {Lang::sv, 1234567, "1 234 567"},
-        {Lang::ko, 1234567, "1234567"},     {Lang::ar, 1234567, "1234567"},
-        {Lang::pl, 1234567, "1234567"},     {-1, 1234567, "1,234,567"},
-        {Lang::auto_, 1000, "1,000"},       {Lang::en, 100000, "100,000"},
-        {Lang::en, 0, "0"},                 {Lang::en, -1234, "-1,234"},
-        {Lang::en, 1234.99, "1,234"},       {Lang::ko, 1234.99, "1234"},
-        {Lang::de, 9876543.5, "9.876.543"}, {Lang::en, 2147483647, "2,147,483,647"},
+        {Lang::en, 1234567, "1,234,567"},
+        {Lang::ja, 1234567, "1,234,567"},
+        {Lang::zhhant, 1234567, "1,234,567"},
+        {Lang::th, 1234567, "1,234,567"},
+        {Lang::de, 1234567, "1.234.567"},
+        {Lang::tr, 1234567, "1.234.567"},
+        {Lang::it, 1234567, "1.234.567"},
+        {Lang::ptbr, 1234567, "1.234.567"},
+        {Lang::es, 1234567, "1.234.567"},
+        {Lang::eslatam, 1234567, "1.234.567"},
+        {Lang::fr, 1234567, "1 234 567"},
+        {Lang::sv, 1234567, "1 234 567"},
+        {Lang::ko, 1234567, "1234567"},
+        {Lang::ar, 1234567, "1234567"},
+        {Lang::pl, 1234567, "1234567"},
+        {-1, 1234567, "1,234,567"},
+        {Lang::auto_, 1000, "1,000"},
+        {Lang::en, 100000, "100,000"},
+        {Lang::en, 0, "0"},
+        {Lang::en, -1234, "-1,234"},
+        {Lang::en, 1234.99, "1,234"},
+        {Lang::ko, 1234.99, "1234"},
+        {Lang::de, 9876543.5, "9.876.543"},
+        {Lang::en, 2147483647, "2,147,483,647"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Get::Commas(c.lang, c.number), c.text) << c.lang << " " << c.number;
+    for (const Case& c : cases)
+        EXPECT_EQ(Get::Commas(c.lang, c.number), c.text) << c.lang << " " << c.number;
     for (int lang = 0; lang < Lang::total; ++lang) EXPECT_EQ(Get::Commas(lang, 999), "999") << lang;
     EXPECT_EQ(Get::Commas(Lang::en, 1234.5, false), "1,234.5");
 }
@@ -147,16 +163,31 @@ TEST(GetLanguage, DeviceLocale) {
         int lang;
     };
     const Case cases[] = {
-        {"en", "US", Lang::en},  {"en", "", Lang::en},       {"es", "ES", Lang::es},
-        {"es", "MX", Lang::eslatam}, {"es", "", Lang::eslatam}, {"pt", "PT", Lang::ptbr},
-        {"fr", "CA", Lang::fr},  {"de", "AT", Lang::de},     {"ja", "", Lang::ja},
-        {"ko", "", Lang::ko},    {"it", "", Lang::it},       {"tr", "", Lang::tr},
-        {"pl", "", Lang::pl},    {"sv", "", Lang::sv},       {"ar", "", Lang::ar},
-        {"zh", "CN", Lang::zhhant}, {"zh", "TW", Lang::zhhant}, {"th", "", Lang::th},
-        {"nl", "NL", -1},        {"", "", -1},               {"EN", "", -1},
+        {"en", "US", Lang::en},
+        {"en", "", Lang::en},
+        {"es", "ES", Lang::es},
+        {"es", "MX", Lang::eslatam},
+        {"es", "", Lang::eslatam},
+        {"pt", "PT", Lang::ptbr},
+        {"fr", "CA", Lang::fr},
+        {"de", "AT", Lang::de},
+        {"ja", "", Lang::ja},
+        {"ko", "", Lang::ko},
+        {"it", "", Lang::it},
+        {"tr", "", Lang::tr},
+        {"pl", "", Lang::pl},
+        {"sv", "", Lang::sv},
+        {"ar", "", Lang::ar},
+        {"zh", "CN", Lang::zhhant},
+        {"zh", "TW", Lang::zhhant},
+        {"th", "", Lang::th},
+        {"nl", "NL", -1},
+        {"", "", -1},
+        {"EN", "", -1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Get::LangIDfromLocale(c.language, c.country), c.lang) << c.language << "-" << c.country;
+        EXPECT_EQ(Get::LangIDfromLocale(c.language, c.country), c.lang)
+            << c.language << "-" << c.country;
     }
 }
 
@@ -166,10 +197,18 @@ TEST(GetLanguage, PlatformTags) {
         int lang;
     };
     const Case cases[] = {
-        {"es-ES", Lang::es},     {"es-419", Lang::eslatam}, {"es-MX", Lang::eslatam},
-        {"es", Lang::eslatam},   {"en-GB", Lang::en},       {"pt-BR", Lang::ptbr},
-        {"zh-Hans", Lang::zhhant}, {"zh-Hant-TW", Lang::zhhant}, {"ja-JP", Lang::ja},
-        {"nl-NL", -1},           {"", -1},                  {"e", -1},
+        {"es-ES", Lang::es},
+        {"es-419", Lang::eslatam},
+        {"es-MX", Lang::eslatam},
+        {"es", Lang::eslatam},
+        {"en-GB", Lang::en},
+        {"pt-BR", Lang::ptbr},
+        {"zh-Hans", Lang::zhhant},
+        {"zh-Hant-TW", Lang::zhhant},
+        {"ja-JP", Lang::ja},
+        {"nl-NL", -1},
+        {"", -1},
+        {"e", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(Get::LangIDfromNewOBXSystem(c.tag), c.lang) << c.tag;
 }
@@ -214,11 +253,12 @@ TEST(GetVersion, FirstVersionHigher) {
         {"1.1.283", "1.1.449", false}, {"1.1.283", "1.1.283", false}, {"1.1.283", "1.1.282", true},
         {"1.1.283", "1.0.999", true},  {"1.1.283", "1.0.0", true},    {"1.1.283", "1.2.0", false},
         {"1.1.283", "2", false},       {"1.1", "1.1.5", false},       {"1.1.283", "1.1", true},
-        {"1.1.10", "1.1.9", true},     // numeric, not text, order
-        {"1.1.283", "", true},         // a record without a build reads as the oldest
+        {"1.1.10", "1.1.9", true},  // numeric, not text, order
+        {"1.1.283", "", true},      // a record without a build reads as the oldest
         {"1.1.283", "x.y.z", true},    {"1.1.283", "1.1.28x", true},  {"", "1.0", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(Get::FirstVersionHigher(c.a, c.b), c.higher) << c.a << " vs " << c.b;
+    for (const Case& c : cases)
+        EXPECT_EQ(Get::FirstVersionHigher(c.a, c.b), c.higher) << c.a << " vs " << c.b;
 }
 
 TEST(GetShuffle, KeepsTheEntriesAndFollowsTheSeed) {

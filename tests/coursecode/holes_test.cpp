@@ -14,7 +14,8 @@ namespace nf {
 namespace {
 
 using Fill = HoleTable& (*)(HoleTable&);
-constexpr std::array<Fill, 3> kFills{&Course0_Holes::data, &Course1_Holes::data, &Course2_Holes::data};
+constexpr std::array<Fill, 3> kFills{&Course0_Holes::data, &Course1_Holes::data,
+                                     &Course2_Holes::data};
 
 HoleTable Filled(int location) {
     HoleTable table{};
@@ -26,6 +27,25 @@ TEST(StoryHoles, FillWritesTheTableItWasGiven) {
     HoleTable& result = Course1_Holes::data(table);
     EXPECT_EQ(&result, &table);
     EXPECT_EQ(table[C1holes::war3].asInt(HParam::holezp), 606);
+}
+
+TEST(StoryHoles, ParAndRelicCoursesShareTheirLocationsTable) {
+    for (int course = CName::keep_par; course <= CName::cage_relic; course += 2) {
+        HoleTable par{};
+        HoleTable relic{};
+        FillHoleTable(course / 2, par);
+        FillHoleTable((course + 1) / 2, relic);
+        for (int h = 0; h < kStoryHoles; ++h) {
+            EXPECT_EQ(par[static_cast<std::size_t>(h)].values,
+                      relic[static_cast<std::size_t>(h)].values);
+            EXPECT_EQ(par[static_cast<std::size_t>(h)].values,
+                      Filled(course / 2)[static_cast<std::size_t>(h)].values);
+        }
+    }
+    // The locations differ, so the choice matters.
+    HoleTable cage{};
+    EXPECT_NE(FillHoleTable(7, cage)[0].values, Filled(0)[0].values);
+    EXPECT_EQ(cage[0].values, Filled(2)[0].values);
 }
 
 TEST(StoryHoles, ParTotalsAndArtwork) {
@@ -124,9 +144,9 @@ TEST(StoryHoles, CoreTints) {
         return t;
     };
     const Case cases[] = {
-        {0, 0, ct(1, 1, 0.89, -28, -48, -76)},   {0, 3, ct(0.65, 0.83, 1, -39, -61, -84)},
-        {0, 5, ct(0.62, 1, 1, 0, 20, 0)},         {1, 1, ct(0, 0.57, 0.42, 0, 0, 0)},
-        {1, 5, ct(-0.25, 1, 1, 255, -22, -67)},  {2, 0, ct(0.9, 1, 1, 91, 74, 47)},
+        {0, 0, ct(1, 1, 0.89, -28, -48, -76)},  {0, 3, ct(0.65, 0.83, 1, -39, -61, -84)},
+        {0, 5, ct(0.62, 1, 1, 0, 20, 0)},       {1, 1, ct(0, 0.57, 0.42, 0, 0, 0)},
+        {1, 5, ct(-0.25, 1, 1, 255, -22, -67)}, {2, 0, ct(0.9, 1, 1, 91, 74, 47)},
         {2, 5, ct(1, 1, 1, -130, -130, -130)},
     };
     for (const Case& c : cases) {
@@ -144,7 +164,8 @@ TEST(StoryHoles, CoreTints) {
 TEST(StoryHoles, TintFunctionChoiceAndBadCores) {
     EXPECT_EQ(Get::tintfunction(0), &Course0_Holes::tintcore);
     EXPECT_EQ(Get::tintfunction(1), &Course1_Holes::tintcore);
-    for (int location : {2, 3, -1, 99}) EXPECT_EQ(Get::tintfunction(location), &Course2_Holes::tintcore);
+    for (int location : {2, 3, -1, 99})
+        EXPECT_EQ(Get::tintfunction(location), &Course2_Holes::tintcore);
 
     auto clip = std::make_shared<rt::Container>();
     rt::ColorTransform before;
