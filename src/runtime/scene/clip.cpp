@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "runtime/art/art_library.h"
 #include "runtime/art/symbol_instance.h"
 #include "runtime/scene/clip_scripts.h"
 #include "runtime/scene/trace.h"
@@ -194,7 +195,8 @@ void Clip::placeTimelineChildren(int frame) {
             continue;
         }
         if (!inst) {
-            inst = instantiate(p.def);
+            // Hand-made definitions may name their children without resolving them.
+            inst = p.def ? instantiate(p.def) : ArtLibrary::shared().create(p.symbol);
             if (!p.instanceName.empty()) inst->setName(p.instanceName);
             live_->keyShown[i] = -1;
             insertChildRaw(inst, insertionIndex(i));

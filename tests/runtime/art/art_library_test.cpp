@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "runtime/art/art_library.h"
+#include "runtime/draw/bitmap.h"
+#include "runtime/draw/shape.h"
+#include "runtime/scene/clip_scripts.h"
+#include "runtime/scene/trace_capture.h"
+#include "runtime/text/text_field.h"
+
+namespace rt {
+namespace {
+
+const std::string kArt = std::string(NF_TEST_DATA) + "/art/";
+
+class GoodArt : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(lib.loadFolder(kArt + "good")) << lib.errors().front(); }
+    ArtLibrary lib;
+};
+
+TEST_F(GoodArt, ClipTimelineComesFromTheFile) {
+    const auto door = lib.createClip("Door");
+    EXPECT_EQ(door->className(), "Door");
+    EXPECT_EQ(door->totalFrames(), 10);
+    ASSERT_EQ(door->labels().size(), 3u);
+    EXPECT_EQ(door->labels()[0].name, "open");  // sorted by frame, whatever the file's order
+    EXPECT_EQ(door->frameOfLabel("shut"), 6);
+    // Children by depth: "dot" asked for depth -1 but lives on frame 6 only.
+    ASSERT_EQ(door->numChildren(), 2);
+    EXPECT_EQ(door->childAt(0)->name(), "frame");
+    EXPECT_EQ(door->childAt(1)->name(), "panel");
+
+    for (int i = 0; i < 8; ++i) door->advance();
+    EXPECT_EQ(door->currentFrame(), 5);  // the frame action stopped it
+    door->gotoAndStop("shut");
+    EXPECT_EQ(door->childAt(0)->name(), "dot");
+    EXPECT_EQ(door->childByName("panel"), nullptr);
+    door->gotoAndPlay(9);
+    door->advance();  // frame 10 goes to "open" and plays
+    EXPECT_EQ(door->currentFrame(), 1);
+    EXPECT_TRUE(door->isPlaying());
+}
+
+TEST_F(GoodArt, KeyShorthandAndMatrixAndTween) {
+    const auto door = lib.createClip("Door");
+    const auto frame = door->childByName("frame");
+    EXPECT_EQ(frame->matrix(), (Matrix{0, 2, -1, 0, 10, 20}));
+    EXPECT_DOUBLE_EQ(frame->rotation(), 90);
+    EXPECT_DOUBLE_EQ(frame->scaleX(), 2);
+    const auto panel = door->childByName("panel");
+    door->gotoAndStop(3);  // halfway between identity on frame 1 and the key on frame 5
+    EXPECT_DOUBLE_EQ(panel->x(), 20);
+    EXPECT_DOUBLE_EQ(panel->alpha(), 0.5);
+}
+
+TEST_F(GoodArt, LeafKindsAreBuilt) {
+    const auto frame = std::dynamic_pointer_cast<Shape>(lib.create("Frame"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->className(), "Frame");
+    // A square with a square hole (even-odd), and a stroked line below it.
+    EXPECT_TRUE(frame->hitTestPoint(2, 2, true));
+    EXPECT_FALSE(frame->hitTestPoint(10, 10, true));
+    EXPECT_TRUE(frame->hitTestPoint(10, 10, false));
+    EXPECT_TRUE(frame->hitTestPoint(10, 30.5, true));
+    const SymbolDef& def = *lib.symbol("Frame");
+    ASSERT_EQ(def.shape.paths.size(), 2u);
+    EXPECT_EQ(def.shape.paths[0].fill.argb, 0xFF336699u);
+    EXPECT_EQ(def.shape.paths[1].stroke->argb, 0x80FFFFFFu);
+    EXPECT_EQ(def.shape.paths[1].stroke->cap, Stroke::Cap::Square);
+    const Fill& grad = lib.symbol("Panel")->shape.paths[0].fill;
+    EXPECT_EQ(grad.kind, Fill::Kind::Linear);
+    ASSERT_EQ(grad.stops.size(), 2u);
+    EXPECT_EQ(grad.stops[1].argb, 0x800000FFu);
+
+    const auto dot = std::dynamic_pointer_cast<Bitmap>(lib.create("Dot"));
+    ASSERT_NE(dot, nullptr);
+    ASSERT_NE(dot->bitmapData(), nullptr);
+    EXPECT_EQ(dot->bitmapData()->width(), 4);
+    EXPECT_EQ(dot->bitmapData()->getPixel32(1, 1), 0xFFFF0000u);
+    // Instances of one image share its pixels.
+    EXPECT_EQ(std::dynamic_pointer_cast<Bitmap>(lib.create("Dot"))->bitmapData(), dot->bitmapData());
+
+    const auto caption = std::dynamic_pointer_cast<TextField>(lib.create("Caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Hole 1");
+    EXPECT_EQ(caption->format().font, "Teko Light");
+    EXPECT_EQ(caption->format().align, TextTemplate::Align::Center);
+    EXPECT_EQ(caption->className(), "Caption");
+}
+
+TEST_F(GoodArt, BoundScriptRidesOnCreatedClips) {
+    struct Count : ClipScript {
+        void constructed(Clip& c) override { c.setField("built", true); }
+    };
+    ClipScripts::bind<Count>("Door");
+    const auto door = lib.createClip("Door");
+    ClipScripts::unbind("Door");
+    EXPECT_TRUE(door->field("built").flag());
+}
+
+TEST(ArtLibraryMisses, MissingSymbolIsTracedAndGivesAnEmptyClip) {
+    testing::TraceCapture traces;
+    ArtLibrary lib;
+    ASSERT_TRUE(lib.loadFolder(kArt + "good"));
+    const auto none = lib.create("Nothing");
+    const auto clip = std::dynamic_pointer_cast<Clip>(none);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->numChildren(), 0);
+    EXPECT_EQ(clip->totalFrames(), 1);
+    EXPECT_TRUE(traces.saw("symbol not found: Nothing"));
+    EXPECT_NE(lib.createClip("Frame"), nullptr);  // a shape asked for as a clip
+    EXPECT_TRUE(traces.saw("symbol is not a clip: Frame"));
+}
+
+TEST(ArtLibraryFaults, EachBrokenFileIsReportedByFileSymbolAndFault) {
+    const struct {
+        const char* file;
+        const char* fault;
+    } cases[] = {
+        {"syntax.json", "syntax.json: not JSON"},
+        {"no_symbols.json", "no_symbols.json: an art file is {\"symbols\": [ ... ]}"},
+        {"duplicate.json", "duplicate.json: Twice: defined again (first in "},
+        {"unknown_symbol.json", "unknown_symbol.json: Holder: child \"gone\" uses unknown symbol Nowhere"},
+        {"span.json", "span.json: Spans: child \"late\": span 8..12 is outside 1..10"},
+        {"label_frame.json", "label_frame.json: Labels: label \"end\" is on frame 5, outside 1..4"},
+        {"action_label.json", "action_label.json: Acts: action at frame 2: goes to unknown label \"missing\""},
+        {"action_frame.json", "action_frame.json: Acts: action frame \"9\" is outside 1..4"},
+        {"path.json", "path.json: Bent: path: malformed path: command 'L' needs 2 numbers"},
+        {"unknown_field.json", "unknown_field.json: Typo: unknown field \"fil\""},
+        {"colour.json", "colour.json: Tint: path: colour \"red\" is not \"#rrggbb\""},
+        {"bitmap.json", "bitmap.json: Pic: bitmap file not found: missing.png"},
+        {"kind.json", "kind.json: Odd: \"kind\" must be"},
+        {"key_frame.json", "key_frame.json: Keys: child \"k\": key at frame 4 is outside its span"},
+        {"cycle.json", "cycle.json: Hen: places itself through Egg > Hen > Egg"},
+    };
+    for (const auto& c : cases) {
+        testing::TraceCapture traces;
+        ArtLibrary lib;
+        EXPECT_FALSE(lib.loadFile(kArt + "broken/" + c.file)) << c.file;
+        ASSERT_FALSE(lib.errors().empty()) << c.file;
+        bool found = false;
+        for (const auto& e : lib.errors()) found = found || e.find(c.fault) != std::string::npos;
+        EXPECT_TRUE(found) << c.file << " gave: " << lib.errors().front();
+        EXPECT_TRUE(traces.saw(c.fault)) << c.file;
+    }
+}
+
+TEST(ArtLibraryFaults, BrokenPartsDontStopTheRest) {
+    testing::TraceCapture traces;
+    ArtLibrary lib;
+    EXPECT_FALSE(lib.loadFolder(kArt + "broken"));
+    EXPECT_TRUE(lib.has("Spans"));  // loaded, with its span clamped into the timeline
+    const auto spans = lib.createClip("Spans");
+    spans->gotoAndStop(10);
+    EXPECT_NE(spans->childByName("late"), nullptr);
+    const auto egg = lib.createClip("Egg");  // the cycle was cut, so this ends
+    EXPECT_EQ(egg->numChildren(), 1);
+    EXPECT_FALSE(lib.loadFolder(kArt + "no such folder"));
+}
+
+TEST(ShippedArt, LoadsWithoutFaults) {
+    ArtLibrary lib;
+    const bool clean = lib.loadFolder(std::string(NF_ASSET_DIR) + "/art");
+    EXPECT_TRUE(clean) << lib.errors().front();
+    EXPECT_GT(lib.size(), 0u);
+}
+
+}  // namespace
+}  // namespace rt
