@@ -41,7 +41,7 @@ public:
 
     const std::string& name() const override { return name_; }
     StoreValue& data() override { return data_; }
-    std::size_t size() const override { return storeToJson(data_).size(); }
+    std::size_t size() const override { return storeSize(data_); }
     bool persistent() const override { return persistent_; }
 
     bool flush() override {

@@ -25,7 +25,8 @@ public:
     // backup, so the data before the clear can still be recovered by hand. False when the file
     // could not be removed.
     virtual bool clear() = 0;
-    // Bytes the data takes when written.
+    // Bytes the data takes when written; 0 while it holds nothing, so that "this store holds data"
+    // is simply size() > 0.
     virtual std::size_t size() const = 0;
     // False when the store lives only in memory (its folder could not be used).
     virtual bool persistent() const = 0;

@@ -16,7 +16,7 @@ public:
         data_ = StoreValue::map();
         return true;
     }
-    std::size_t size() const override { return storeToJson(data_).size(); }
+    std::size_t size() const override { return storeSize(data_); }
     bool persistent() const override { return false; }
 
 private:

@@ -72,6 +72,11 @@ std::string storeToJson(const StoreValue& value) {
     return toJson(value).dump(1, '\t', false, json::error_handler_t::replace);
 }
 
+std::size_t storeSize(const StoreValue& value) {
+    const bool holdsNothing = value.isNull() || ((value.isMap() || value.isList()) && value.size() == 0);
+    return holdsNothing ? 0 : storeToJson(value).size();
+}
+
 std::optional<StoreValue> storeFromJson(std::string_view text) {
     bool tooDeep = false;
     const json::parser_callback_t checkDepth = [&tooDeep](int depth, json::parse_event_t, json&) {

@@ -175,6 +175,7 @@ TEST_F(FileStoresTest, ClearEmptiesTheDataAndKeepsTheLastGoodFileAsBackup) {
     ASSERT_TRUE(store->flush());
     EXPECT_TRUE(store->clear());
     EXPECT_EQ(store->data().size(), 0u);
+    EXPECT_EQ(store->size(), 0u);
     EXPECT_FALSE(fs::exists(file()));
     EXPECT_NE(readText(folder_ / "TG2_default.json.bak").find("\"bootcount\": 5"), std::string::npos);
 

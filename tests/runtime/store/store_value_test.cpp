@@ -170,6 +170,7 @@ TEST(MemoryStores, OpeningAgainGivesTheSameDataAndClearEmptiesIt) {
     EXPECT_TRUE(a->clear());
     EXPECT_TRUE(a->data().isMap());
     EXPECT_EQ(a->data().size(), 0u);
+    EXPECT_EQ(a->size(), 0u);  // an emptied store reads as holding no data
 }
 
 }  // namespace
