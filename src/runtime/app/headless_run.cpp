@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/app/clock.h"
+#include "runtime/app/data_stores.h"
 #include "runtime/app/frame_step.h"
 #include "runtime/app/headless_window.h"
 #include "runtime/app/input_script.h"
@@ -20,7 +21,6 @@
 #include "runtime/input/input.h"
 #include "runtime/scene/stage.h"
 #include "runtime/sound/sound.h"
-#include "runtime/store/local_store.h"
 
 namespace rt {
 
@@ -127,17 +127,6 @@ private:
     int failed_ = 0;
 };
 
-std::unique_ptr<StoreService> openStores(const std::filesystem::path& dataDir, std::ostream& err) {
-    if (dataDir.empty()) return makeMemoryStores();
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec || !std::filesystem::is_directory(dataDir)) {
-        err << "--data-dir " << dataDir.string() << " cannot be used as a folder\n";
-        return nullptr;
-    }
-    return makeFileStores(dataDir);
-}
-
 }  // namespace
 
 int runHeadless(std::span<const std::string_view> args, GameFactory makeGame, std::ostream& err) {
@@ -162,8 +151,12 @@ int runHeadless(std::span<const std::string_view> args, GameFactory makeGame, st
             return kBadRun;
         }
     }
-    auto stores = openStores(parsed.options.dataDir, err);
-    if (!stores) return kBadRun;
+    std::string error;
+    auto stores = openDataStores(parsed.options.dataDir, error);
+    if (!stores) {
+        err << error << "\n";
+        return kBadRun;
+    }
     HeadlessRun run(parsed.options, std::move(script), std::move(stores), makeGame);
     return run.run(err);
 }

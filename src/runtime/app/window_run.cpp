@@ -6,6 +6,7 @@
 
 #include "runtime/app/app_main.h"
 #include "runtime/app/clock.h"
+#include "runtime/app/data_stores.h"
 #include "runtime/app/frame_pacer.h"
 #include "runtime/app/frame_step.h"
 #include "runtime/app/lifecycle.h"
@@ -36,13 +37,6 @@ Size openingSize(const RunOptions& options, const Stage& stage) {
     return fittingWindowSize({usable.w, usable.h}, stage.designWidth(), stage.designHeight());
 }
 
-std::unique_ptr<StoreService> openStores(const std::filesystem::path& folder) {
-    if (folder.empty()) return makeMemoryStores();  // traced by defaultDataFolder
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    return makeFileStores(folder);
-}
-
 // Waits until the performance counter reaches `until`: sleeps while more than 2 ms remain, then
 // yields, so the frame starts close to its deadline without spinning a whole period.
 void waitUntil(std::uint64_t until) {
@@ -55,11 +49,11 @@ void waitUntil(std::uint64_t until) {
 
 class WindowRun {
 public:
-    WindowRun(const RunOptions& options, SdlWindow& window, Stage& stage, const std::filesystem::path& folder,
-              GameFactory makeGame)
+    WindowRun(const RunOptions& options, SdlWindow& window, Stage& stage, std::unique_ptr<StoreService> stores,
+              const std::filesystem::path& folder, GameFactory makeGame)
         : window_(window),
           stage_(stage),
-          stores_(openStores(folder)),
+          stores_(std::move(stores)),
           host_(makeSdlHost(window.handle(), chooseProfile(folder, options.player, deviceLocale()))),
           random_(options.seed.value_or(std::random_device{}())),
           sound_(makeMixerSound(SoundLibrary::standard(), [this] { return double(clock_.milliseconds()); })),
@@ -149,10 +143,15 @@ int windowMain(int argc, char** argv, GameFactory makeGame) {
     {
         Stage stage;
         SdlWindow window("Nine Floors", openingSize(parsed.options, stage));
-        if (window.ok()) {
-            const std::filesystem::path folder =
-                parsed.options.dataDir.empty() ? defaultDataFolder() : parsed.options.dataDir;
-            WindowRun(parsed.options, window, stage, folder, makeGame).run();
+        const std::filesystem::path folder =
+            parsed.options.dataDir.empty() ? defaultDataFolder() : parsed.options.dataDir;
+        std::string error;
+        auto stores = openDataStores(folder, error);
+        if (!stores) {
+            std::cerr << error << "\n";
+            status = kBadRun;
+        } else if (window.ok()) {
+            WindowRun(parsed.options, window, stage, std::move(stores), folder, makeGame).run();
         } else {
             std::cerr << "the window could not be opened: " << SDL_GetError() << "\n";
             status = kNoWindow;
