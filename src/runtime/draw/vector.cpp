@@ -70,12 +70,11 @@ int winding(const std::vector<Point>& ring, Point p) {
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         const Point& a = ring[j];
         const Point& b = ring[i];
+        const bool aBelow = a.y <= p.y, bBelow = b.y <= p.y;
+        if (aBelow == bBelow) continue;  // most edges don't cross the point's row
         const double side = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
-        if (a.y <= p.y) {
-            if (b.y > p.y && side > 0) ++wn;
-        } else if (b.y <= p.y && side < 0) {
-            --wn;
-        }
+        if (aBelow && side > 0) ++wn;
+        if (!aBelow && side < 0) --wn;
     }
     return wn;
 }
@@ -171,6 +170,17 @@ bool FlatPath::strokeContains(Point p, double width, Stroke::Cap cap) const {
             if (nearSegment(p, ring[i], ring[i + 1], hw, !closed && i == 0, !closed && i + 1 == last, cap))
                 return true;
         if (closed && nearSegment(p, ring[last], ring[0], hw, false, false, cap)) return true;
+    }
+    return false;
+}
+
+bool FlatPath::nearOutline(Point p, double distance) const {
+    if (rings.empty() || !inBox(box, p, distance)) return false;
+    for (size_t r = 0; r < rings.size(); ++r) {
+        if (!inBox(info[r].box, p, distance)) continue;
+        const std::vector<Point>& ring = rings[r];
+        for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+            if (nearSegment(p, ring[j], ring[i], distance, false, false, Stroke::Cap::Round)) return true;
     }
     return false;
 }

@@ -59,6 +59,8 @@ struct FlatPath {
     bool containsPoint(Point p, FillRule rule) const;  // exact test against the filled area
     // Within half of `width` of the stroked outline (round joins; ends as `cap` shapes them).
     bool strokeContains(Point p, double width, Stroke::Cap cap) const;
+    // Within `distance` of any edge of the filled outline (every ring closed).
+    bool nearOutline(Point p, double distance) const;
 };
 
 struct ShapePath {

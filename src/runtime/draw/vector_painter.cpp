@@ -64,18 +64,45 @@ void addRings(cairo_t* cr, const FlatPath& flat) {
     }
 }
 
+// Sets the fill as cairo's source; returns the gradient to release afterwards (null for solids).
+cairo_pattern_t* setFillSource(cairo_t* cr, const Fill& fill, const ColorTransform& color) {
+    if (fill.kind == Fill::Kind::Solid) {
+        setSourceArgb(cr, color.apply(fill.argb));
+        return nullptr;
+    }
+    cairo_pattern_t* gradient = gradientPattern(fill, color);
+    cairo_set_source(cr, gradient);
+    return gradient;
+}
+
 void fillPath(cairo_t* cr, const ShapePath& path, const ColorTransform& color, bool keepPath) {
     cairo_set_fill_rule(cr, path.rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-    cairo_pattern_t* gradient = nullptr;
-    if (path.fill.kind == Fill::Kind::Solid) {
-        setSourceArgb(cr, color.apply(path.fill.argb));
-    } else {
-        gradient = gradientPattern(path.fill, color);
-        cairo_set_source(cr, gradient);
-    }
+    cairo_pattern_t* gradient = setFillSource(cr, path.fill, color);
     keepPath ? cairo_fill_preserve(cr) : cairo_fill(cr);
     if (gradient) cairo_pattern_destroy(gradient);
 }
+
+// A sample of a few pixels (the colour under a point) is answered from the same geometry the hit
+// tests use: unless an edge passes through the sample, the path either covers all of it or none,
+// and building and stroking a large path for one pixel costs far more than that test.
+struct Sample {
+    bool active = false;
+    Point centre;           // in the shape's space
+    double reach = 0;       // the sample's half diagonal plus a pixel, in the shape's units
+    double unitsPerPixel = 0;
+
+    explicit Sample(const DrawContext& dc) {
+        constexpr double kMaxPixels = 16;
+        if (dc.clip.width * dc.clip.height > kMaxPixels) return;
+        const Matrix inv = dc.toDevice.inverted();
+        // Frobenius norm: an upper bound on how far one device pixel reaches in the shape's space.
+        unitsPerPixel = std::sqrt(inv.a * inv.a + inv.b * inv.b + inv.c * inv.c + inv.d * inv.d);
+        if (!std::isfinite(unitsPerPixel) || unitsPerPixel == 0) return;
+        active = true;
+        centre = inv.apply({dc.clip.x + dc.clip.width / 2, dc.clip.y + dc.clip.height / 2});
+        reach = (std::hypot(dc.clip.width, dc.clip.height) / 2 + 1) * unitsPerPixel;
+    }
+};
 
 void strokePath(cairo_t* cr, const Stroke& s, const DrawContext& dc) {
     setSourceArgb(cr, dc.color.apply(s.argb));
@@ -103,15 +130,24 @@ void setSourceArgb(cairo_t* cr, uint32_t argb) {
 void paintVectorShape(const VectorShape& shape, const DrawContext& dc) {
     const double scale = std::sqrt(std::max(dc.toDevice.a * dc.toDevice.a + dc.toDevice.b * dc.toDevice.b,
                                             dc.toDevice.c * dc.toDevice.c + dc.toDevice.d * dc.toDevice.d));
+    const Sample sample(dc);
     for (const ShapePath& path : shape.paths) {
         if (path.flat.rings.empty()) continue;
-        const bool fill = !invisible(path.fill, dc.color);
-        const bool stroke = path.stroke && (dc.color.apply(path.stroke->argb) >> 24) != 0;
+        bool fill = !invisible(path.fill, dc.color);
+        bool stroke = path.stroke && (dc.color.apply(path.stroke->argb) >> 24) != 0;
         if (!fill && !stroke) continue;
-        const double margin = 1 + (!stroke                ? 0
-                                   : path.stroke->scales ? path.stroke->width * scale / 2
-                                                         : deviceWidth(*path.stroke, dc) / 2);
-        if (!mayShow(dc, path.flat.box, margin)) continue;
+        const double halfStroke = !stroke                ? 0
+                                  : path.stroke->scales ? path.stroke->width * scale / 2
+                                                        : deviceWidth(*path.stroke, dc) / 2;
+        if (!mayShow(dc, path.flat.box, 1 + halfStroke)) continue;
+        if (sample.active && !path.flat.nearOutline(sample.centre, sample.reach + halfStroke * sample.unitsPerPixel)) {
+            if (fill && path.flat.containsPoint(sample.centre, path.rule)) {
+                cairo_pattern_t* gradient = setFillSource(dc.cr, path.fill, dc.color);
+                cairo_paint(dc.cr);  // the fill covers the whole sample
+                if (gradient) cairo_pattern_destroy(gradient);
+            }
+            continue;
+        }
         addRings(dc.cr, path.flat);
         if (fill) fillPath(dc.cr, path, dc.color, stroke);
         if (stroke) strokePath(dc.cr, *path.stroke, dc);

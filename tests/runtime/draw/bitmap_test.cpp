@@ -183,6 +183,35 @@ TEST(BitmapDraw, OnePixelSampleReadsTheArtworkUnderAPoint) {
     }
 }
 
+TEST(BitmapDraw, OnePixelSamplesAgreeWithTheWholeImageEverywhere) {
+    auto scene = std::make_shared<Container>();
+    auto art = std::make_shared<Shape>();
+    Graphics& g = art->graphics();
+    g.beginLinearGradientFill({{0, 0xFFFF0000}, {1, 0xFF0000FF}}, {0, 0}, {30, 0});
+    g.drawCircle(15, 15, 12);
+    g.drawCircle(15, 15, 5);  // a hole
+    g.endFill();
+    g.lineStyle(3, 0x00FF00, 0.7, true, Stroke::Cap::Square);
+    g.moveTo(2, 28);
+    g.curveTo(15, 18, 28, 28);
+    g.lineStyle(2, 0xFFFFFF, 1, false);
+    g.moveTo(28, 2);
+    g.lineTo(20, 10);
+    art->setScale(1.25);
+    art->setRotation(5);
+    scene->addChild(art);
+    const auto whole = drawtest::rendered(*scene, 40, 40, Matrix::scaling(0.9, 0.9));
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            BitmapData sample(1, 1);
+            sample.draw(*scene, Matrix::scaling(0.9, 0.9).then(Matrix::translation(-x, -y)));
+            // cairo rasterises a one-pixel clip along a slightly different path: allow a few steps.
+            ASSERT_TRUE(near(sample.getPixel32(0, 0), whole->getPixel32(x, y), 6))
+                << x << "," << y << ": " << std::hex << sample.getPixel32(0, 0) << " vs " << whole->getPixel32(x, y);
+        }
+    }
+}
+
 TEST(BitmapDraw, DrawsOverWhatIsThereThroughTheGivenMatrix) {
     BitmapData target(20, 20, 0xFF000000);
     auto square = filledRect(0, 0, 5, 5, 0x80FFFFFF);
