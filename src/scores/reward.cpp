@@ -1,6 +1,7 @@
 #include "scores/reward.h"
 
 #include <chrono>
+#include <memory>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -10,8 +11,11 @@
 #include "core/get.h"
 #include "core/global_record.h"
 #include "core/save_data.h"
+#include "core/shell_state.h"
 #include "enums/collections.h"
 #include "enums/courses.h"
+#include "runtime/scene/clip.h"
+#include "scores/reward_notice.h"
 
 namespace nf {
 
@@ -46,7 +50,7 @@ constexpr double kScaleSnap = 0.001;
 constexpr double kGoneScale = 0.1;
 
 void sendEvent(const char* prefix, int value) {
-    if (Reward::hooks.analyticsEvent) Reward::hooks.analyticsEvent(prefix + Get::Digit2(value));
+    if (ShellState::analyticsEvent) ShellState::analyticsEvent(prefix + Get::Digit2(value));
 }
 
 double nowMs() {
@@ -72,7 +76,7 @@ struct Reward::State {
     double scale = 0;
     double scaleTarget = 0;
     double fullsize = 1;
-    std::shared_ptr<rt::Container> overlay;
+    std::unique_ptr<RewardNotice> card;
 };
 
 Reward::State& Reward::state() {
@@ -80,11 +84,10 @@ Reward::State& Reward::state() {
     return s;
 }
 
-void Reward::Init(double fullsize, std::shared_ptr<rt::Container> overlay) {
+void Reward::Init() {
     State& s = state();
     s = State{};
-    s.fullsize = fullsize;
-    s.overlay = std::move(overlay);
+    s.fullsize = 1 + ShellState::screenRange;
 }
 
 namespace {
@@ -200,18 +203,32 @@ const Reward::Queued* Reward::Showing() {
 void Reward::Update() {
     State& s = state();
     if (!s.showing) {
-        if (s.queue.empty()) return;
-        s.showing = s.queue.back();
-        s.queue.pop_back();
-        stopwatch_show = nowMs();
-        s.scale = kGoneScale;
-        s.scaleTarget = s.fullsize;
+        if (!s.queue.empty()) show(s.queue.back());
         return;
     }
     s.scale += (s.scaleTarget - s.scale) * kTweenRate;
     if (std::abs(s.scaleTarget - s.scale) < kScaleSnap) s.scale = s.scaleTarget;
+    if (s.card) s.card->setScale(s.scale);
     if (nowMs() - stopwatch_show > showMs) s.scaleTarget = 0;
-    if (s.scale < kGoneScale) s.showing.reset();
+    if (s.scale < kGoneScale) {
+        s.showing.reset();
+        s.card.reset();
+    }
+}
+
+void Reward::show(const Queued& notice) {
+    State& s = state();
+    s.queue.pop_back();
+    s.showing = notice;
+    stopwatch_show = nowMs();
+    s.scale = kGoneScale;
+    s.scaleTarget = s.fullsize;
+    const std::shared_ptr<rt::Container> overlay = ShellState::overlay.lock();
+    if (!overlay) return;
+    s.card = std::make_unique<RewardNotice>(overlay, notice);
+    s.card->show(s.scale, s.fullsize);
+    if (hooks.noticeShown)
+        hooks.noticeShown(notice.type, notice.id, s.card->clip().x(), s.card->clip().y());
 }
 
 }  // namespace nf

@@ -6,29 +6,25 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "enums/collections.h"
 
-namespace rt {
-class Container;
-}
-
 namespace nf {
 
-class RewardNotice;
-
 // What the rewards ask of the shell and the platform, wired by the shell. Unset hooks do nothing.
+// Analytics events go through the shell's ShellState::analyticsEvent.
 struct RewardHooks {
     // The platform's achievement hook, called on every achievement unlock attempt.
     std::function<void(int index)> achievementUnlocked;
-    // Analytics, such as "Reward:Skin:04".
-    std::function<void(const std::string& name)> analyticsEvent;
     // The platform's millisecond clock; notices keep their time while the course clock stops.
     std::function<double()> clockMs;
+    // A card has come up at (x, y) of the overlay layer: the shell plays "trophy" on the general
+    // channel at 1.8, gives one vibration pulse when vibration is on and throws 16 "spark"
+    // particles (scale 8) there; for a relic it also plays the relic's noise.
+    std::function<void(int type, int id, double x, double y)> noticeShown;
 };
 
 class Reward {
@@ -70,9 +66,10 @@ public:
     static inline double stopwatch_show = 0;
     static constexpr double showMs = 4000;
 
-    // Creates the service: the card's full scale and the layer it shows in (may be null, then
-    // notices are timed and retired without a card).
-    static void Init(double fullsize, std::shared_ptr<rt::Container> overlay);
+    // Creates the service once the screen metrics exist: the card's full scale grows with the
+    // screen. Cards show in the shell's overlay layer; without one, notices are timed and
+    // retired without a card.
+    static void Init();
 
     // Unlock item `index` of its list. True when it was locked and is now unlocked; false when it
     // was already unlocked or lies outside the list, and then nothing changes. queue false: no
@@ -119,6 +116,8 @@ public:
 private:
     struct State;
     static State& state();
+    // Takes `notice` (the back of the queue) and brings up its card.
+    static void show(const Queued& notice);
 };
 
 }  // namespace nf

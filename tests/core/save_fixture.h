@@ -10,6 +10,7 @@
 
 #include "core/data.h"
 #include "core/save_data.h"
+#include "core/shell_state.h"
 #include "runtime/scene/trace.h"
 #include "runtime/store/local_store.h"
 #include "scores/reward.h"
@@ -24,7 +25,7 @@ protected:
         SaveData::hooks = {};
         Reward::hooks = {};
         Reward::hooks.clockMs = [this] { return clockMs_; };
-        Reward::Init(1, nullptr);
+        Reward::Init();
         oldSink_ = rt::setTraceSink([this](std::string_view m) { traces_.emplace_back(m); });
     }
     void TearDown() override {
@@ -35,7 +36,9 @@ protected:
         Data::userID = "default";
         SaveData::hooks = {};
         Reward::hooks = {};
-        Reward::Init(1, nullptr);
+        ShellState::analyticsEvent = {};
+        ShellState::overlay.reset();
+        Reward::Init();
     }
 
     // Starts over with another store service, as a new run of the game would.

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         SaveTest::SetUp();
         SaveData::CreateSaveObjects();
-        Reward::hooks.analyticsEvent = [this](const std::string& e) { events_.push_back(e); };
+        ShellState::analyticsEvent = [this](std::string_view e) { events_.emplace_back(e); };
         Reward::hooks.achievementUnlocked = [this](int i) { achHook_.push_back(i); };
     }
     // Runs the notice pump until the queue and the screen are empty, one frame per 1/30 s, and
