@@ -1,0 +1,75 @@
+#include "core/sfx.h"
+
+#include "core/data.h"
+#include "core/shell_links.h"
+#include "runtime/app/clock.h"
+#include "runtime/scene/trace.h"
+#include "runtime/sound/sound.h"
+
+namespace nf {
+
+void SFX::Init(rt::SoundService& sound, const rt::Clock& clock) {
+    sound_ = &sound;
+    clock_ = &clock;
+    schanArray = {};
+    chanvol.fill(1);
+    chanloopref = {};
+}
+
+double SFX::now() { return clock_ ? static_cast<double>(clock_->milliseconds()) : 0; }
+
+bool SFX::validChannel(int channel) {
+    if (channel >= 0 && channel < SChan::total) return true;
+    rt::trace("SFX: no sound channel " + std::to_string(channel));
+    return false;
+}
+
+bool SFX::recentlyStarted(const std::string& name, double now) {
+    const auto last = Data::dict.find(name);
+    return last != Data::dict.end() && last->second >= now - startGuardMs;
+}
+
+void SFX::playSound(std::string_view name, int channel, double volume, int loops, double pan, int variants,
+                    double startMs) {
+    if (!sound_ || !validChannel(channel)) return;
+    const bool endless = loops == -1;
+    // A running loop is left exactly as it is; callers change its volume through volumeSound.
+    if (endless && chanloopref[channel] == name) return;
+    if (channel == SChan::envloop) ShellLinks::env_indivvol = volume;
+
+    std::string played(name);
+    if (variants > 0) played += std::to_string(1 + Data::rng().below(variants));
+        // The guard comes before anything is stopped: a repeat within the guard must not cut the cue
+    // that is playing on a long channel and then play nothing in its place.
+    const double started = now();
+    if (recentlyStarted(played, started)) return;
+
+    if (channel == SChan::long_ || channel == SChan::long2) stopSound(channel);
+    if (endless) {
+        stopSound(channel);
+        chanloopref[channel] = std::string(name);
+    }
+    const double shownVolume = volume * chanvol[channel];
+    auto playback = sound_->play(played, startMs, loops, shownVolume, pan);
+    if (!playback && startMs != 0) playback = sound_->play(played, 0, loops, shownVolume, pan);
+    schanArray[channel] = std::move(playback);
+    Data::dict[played] = started;
+}
+
+void SFX::volumeSound(int channel, double volume) {
+    if (!validChannel(channel)) return;
+    if (const auto& playback = schanArray[channel]) playback->setVolume(volume * chanvol[channel]);
+}
+
+void SFX::panSound(int channel, double pan) {
+    if (!validChannel(channel)) return;
+    if (const auto& playback = schanArray[channel]) playback->setPan(pan);
+}
+
+void SFX::stopSound(int channel) {
+    if (!validChannel(channel)) return;
+    if (const auto& playback = schanArray[channel]) playback->stop();
+    chanloopref[channel].clear();
+}
+
+}  // namespace nf
