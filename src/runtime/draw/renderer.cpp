@@ -31,6 +31,14 @@ ColorTransform coverageOnly() {
     return ct;
 }
 
+// A mask that holds the object it masks would have to draw itself inside itself; such an object is
+// drawn unmasked.
+bool isAncestor(const DisplayObject& candidate, const DisplayObject& o) {
+    for (const DisplayObject* p = o.parent(); p; p = p->parent())
+        if (p == &candidate) return true;
+    return false;
+}
+
 }  // namespace
 
 void RenderPass::drawChild(const DisplayObject& o, const Matrix& parentToDevice,
@@ -39,7 +47,7 @@ void RenderPass::drawChild(const DisplayObject& o, const Matrix& parentToDevice,
     const ColorTransform color = parentColor.composedOver(o.colorTransform());
     if (color.alphaMultiplier <= 0 && color.alphaOffset <= 0) return;  // nothing of it can show
     const Matrix toDevice = o.matrix().then(parentToDevice);
-    if (const auto mask = o.mask()) {
+    if (const auto mask = o.mask(); mask && !isAncestor(*mask, o)) {
         drawMasked(o, *mask, toDevice, color);
     } else {
         drawBody(o, toDevice, color);

@@ -131,6 +131,19 @@ TEST(RendererMasks, AMaskInsideTheMaskedClipAndOverACachedClip) {
     EXPECT_EQ(canvas->getPixel32(12, 20), 0u);
 }
 
+TEST(RendererMasks, AnObjectMaskedByItsOwnAncestorIsDrawnUnmasked) {
+    auto root = std::make_shared<Container>();
+    auto group = std::make_shared<Container>();
+    auto square = filledRect(0, 0, 10, 10, 0xFF00FF00);
+    root->addChild(group);
+    group->addChild(square);
+    square->setMask(group);  // the group is a mask now, so nothing of it is drawn
+    auto canvas = rendered(*root, 12, 12);
+    EXPECT_EQ(canvas->getPixel32(5, 5), 0u);
+    canvas = rendered(*group, 12, 12);  // drawn as a root: its child shows, unmasked
+    EXPECT_EQ(canvas->getPixel32(5, 5), 0xFF00FF00u);
+}
+
 struct CacheScene {
     std::shared_ptr<Container> root = std::make_shared<Container>();
     std::shared_ptr<Container> layer = std::make_shared<Container>();
