@@ -123,7 +123,10 @@ void ArtLibrary::dropCycles(const std::vector<std::shared_ptr<SymbolDef>>& added
                 it = ps.erase(it);
                 continue;
             }
-            if (s == State::Unseen) self(self, *symbols_.find(child->name)->second);
+            if (s == State::Unseen) {
+                const auto own = symbols_.find(child->name);
+                if (own != symbols_.end() && own->second.get() == child) self(self, *own->second);
+            }
             ++it;
         }
         path.pop_back();

@@ -40,6 +40,7 @@ std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const SymbolDef
             made = TextField::fromTemplate(def->text);
             break;
     }
+    if (!made) return std::make_shared<Clip>();
     made->setClassName(def->name);
     return made;
 }

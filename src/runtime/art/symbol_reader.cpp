@@ -334,10 +334,14 @@ Placement::Key readKey(const json& k, int defaultFrame, const Context& c, const 
     if (const json* m = member(k, "matrix")) {
         if (parts) c.fail(where, "\"matrix\" and x/y/rotation/scale/skew can't be mixed");
         double v[6];
-        if (numbers(*m, v, 6)) {
+        if (m->is_object()) {
+            checkFields(*m, {"a", "b", "c", "d", "tx", "ty"}, c, where + ": matrix");
+            key.matrix = {number(*m, "a", 1, c, where), number(*m, "b", 0, c, where), number(*m, "c", 0, c, where),
+                          number(*m, "d", 1, c, where), number(*m, "tx", 0, c, where), number(*m, "ty", 0, c, where)};
+        } else if (numbers(*m, v, 6)) {
             key.matrix = {v[0], v[1], v[2], v[3], v[4], v[5]};
         } else {
-            c.fail(where, "\"matrix\" must be [a, b, c, d, tx, ty]");
+            c.fail(where, "\"matrix\" must be [a, b, c, d, tx, ty] or {\"a\": .., \"tx\": .., ...}");
         }
     } else if (parts) {
         // As a display object composes them: the x axis turned by rotation, the y axis by
