@@ -142,6 +142,7 @@ TEST(RendererMasks, AnObjectMaskedByItsOwnAncestorIsDrawnUnmasked) {
     EXPECT_EQ(canvas->getPixel32(5, 5), 0u);
     canvas = rendered(*group, 12, 12);  // drawn as a root: its child shows, unmasked
     EXPECT_EQ(canvas->getPixel32(5, 5), 0xFF00FF00u);
+    square->setMask(nullptr);  // a mask destroyed with the object it masks inside it is not this test's concern
 }
 
 struct CacheScene {
