@@ -1,0 +1,71 @@
+// Every text key the game's code asks for is a row of the translation sheet: whole keys written
+// as literals, and the stems that keys are built from by joining ("l_rank" + n, "l_" then parts).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "core/loc.h"
+
+namespace nf {
+namespace {
+
+std::set<std::string> SheetKeys() {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(Loc::DefaultSheetPath().c_str()));
+    std::set<std::string> keys;
+    for (pugi::xml_node row : doc.child("ooo_calc_export").child("ooo_sheet").children("ooo_row"))
+        keys.insert(row.child("column_1").text().get());
+    return keys;
+}
+
+bool IsStemOfSome(const std::set<std::string>& keys, const std::string& stem) {
+    const auto next = keys.lower_bound(stem);
+    return next != keys.end() && next->starts_with(stem);
+}
+
+TEST(LocKeys, EveryKeyTheCodeAsksForIsInTheSheet) {
+    const std::set<std::string> keys = SheetKeys();
+    ASSERT_GT(keys.size(), 100u);
+    // A literal key; group 2 holds what follows its closing quote, to tell stems that are joined.
+    const std::regex literal(R"re("(l_[A-Za-z0-9_]*)"(\s*\)?\s*\+)?)re");
+    const std::filesystem::path src = std::filesystem::path(NF_ASSET_DIR).parent_path() / "src";
+    int seen = 0;
+    std::string missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = text.str();
+        for (std::sregex_iterator m(code.begin(), code.end(), literal), end; m != end; ++m) {
+            const std::string key = (*m)[1];
+            // A literal ending in "_" is a stem wherever it stands (no key ends so).
+            const bool joined = (*m)[2].matched || key.ends_with('_');
+            ++seen;
+            if (keys.count(key) || (joined && IsStemOfSome(keys, key))) continue;
+            missing += "\n  " + key + (joined ? " (as a stem)" : "") + " in " +
+                       std::filesystem::relative(entry.path(), src).string();
+        }
+    }
+    EXPECT_GT(seen, 10) << "the scan found the code's keys";
+    EXPECT_TRUE(missing.empty()) << "keys the sheet lacks:" << missing;
+}
+
+TEST(LocKeys, TheScanTellsKeysFromStems) {
+    const std::set<std::string> keys{"l_rank1", "l_rank2", "l_play"};
+    EXPECT_TRUE(IsStemOfSome(keys, "l_rank"));
+    EXPECT_TRUE(IsStemOfSome(keys, "l_play"));
+    EXPECT_FALSE(IsStemOfSome(keys, "l_ranks"));
+    EXPECT_FALSE(IsStemOfSome(keys, "l_z"));
+}
+
+}  // namespace
+}  // namespace nf
