@@ -46,4 +46,15 @@ struct InputEvent {
     std::string text;  // Text
 };
 
+inline InputEvent makeInputEvent(InputKind kind, Point at = {}, std::int64_t id = 0, int code = 0,
+                                 double value = 0) {
+    InputEvent e;
+    e.kind = kind;
+    e.position = at;
+    e.id = id;
+    e.code = code;
+    e.value = value;
+    return e;
+}
+
 }  // namespace rt

@@ -9,16 +9,6 @@ namespace rt {
 
 namespace {
 
-InputEvent event(InputKind kind, Point at = {}, std::int64_t id = 0, int code = 0, double value = 0) {
-    InputEvent e;
-    e.kind = kind;
-    e.position = at;
-    e.id = id;
-    e.code = code;
-    e.value = value;
-    return e;
-}
-
 }  // namespace
 
 // The game's button and axis lists follow SDL's order, so SDL's numbers carry over.
@@ -44,7 +34,7 @@ void SdlInput::addPad(int deviceIndex, Input& input) {
         return;
     }
     pads_.push_back(pad);
-    input.push(event(InputKind::PadAdded, {}, id));
+    input.push(makeInputEvent(InputKind::PadAdded, {}, id));
 }
 
 void SdlInput::removePad(SDL_JoystickID id, Input& input) {
@@ -54,7 +44,7 @@ void SdlInput::removePad(SDL_JoystickID id, Input& input) {
     if (it == pads_.end()) return;
     SDL_GameControllerClose(*it);
     pads_.erase(it);
-    input.push(event(InputKind::PadRemoved, {}, id));
+    input.push(makeInputEvent(InputKind::PadRemoved, {}, id));
 }
 
 bool SdlInput::translate(const SDL_Event& e, const Matrix& toStage, int windowWidth, int windowHeight,
@@ -76,12 +66,12 @@ bool SdlInput::translate(const SDL_Event& e, const Matrix& toStage, int windowWi
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                input.push(event(InputKind::PointerMove, mouseAt(e.motion.x, e.motion.y)));
+                input.push(makeInputEvent(InputKind::PointerMove, mouseAt(e.motion.x, e.motion.y)));
             return true;
         case SDL_MOUSEWHEEL:
             if (e.wheel.which != SDL_TOUCH_MOUSEID) {
                 const double steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
-                input.push(event(InputKind::Wheel, {}, 0, 0, steps));
+                input.push(makeInputEvent(InputKind::Wheel, {}, 0, 0, steps));
             }
             return true;
         case SDL_FINGERDOWN:
@@ -111,7 +101,7 @@ bool SdlInput::translate(const SDL_Event& e, const Matrix& toStage, int windowWi
             return true;
         }
         case SDL_TEXTINPUT: {
-            InputEvent typed = event(InputKind::Text);
+            InputEvent typed = makeInputEvent(InputKind::Text);
             typed.text = e.text.text;
             input.push(std::move(typed));
             return true;
@@ -128,7 +118,7 @@ bool SdlInput::translate(const SDL_Event& e, const Matrix& toStage, int windowWi
                              e.cbutton.which, e.cbutton.button));
             return true;
         case SDL_CONTROLLERAXISMOTION:
-            input.push(event(InputKind::PadAxis, {}, e.caxis.which, e.caxis.axis,
+            input.push(makeInputEvent(InputKind::PadAxis, {}, e.caxis.which, e.caxis.axis,
                              std::clamp(e.caxis.value / 32767.0, -1.0, 1.0)));
             return true;
         default:

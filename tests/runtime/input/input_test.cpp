@@ -7,16 +7,6 @@
 namespace rt {
 namespace {
 
-InputEvent ev(InputKind kind, Point at = {}, std::int64_t id = 0, int code = 0, double value = 0) {
-    InputEvent e;
-    e.kind = kind;
-    e.position = at;
-    e.id = id;
-    e.code = code;
-    e.value = value;
-    return e;
-}
-
 std::vector<InputKind> kinds(const Input& input) {
     std::vector<InputKind> out;
     for (const InputEvent& e : input.events()) out.push_back(e.kind);
@@ -25,8 +15,8 @@ std::vector<InputKind> kinds(const Input& input) {
 
 TEST(Input, PressAndReleaseBetweenTwoFramesStayTwoEventsOfOneFrame) {
     Input input;
-    input.push(ev(InputKind::PointerDown, {10, 20}));
-    input.push(ev(InputKind::PointerUp, {12, 22}));
+    input.push(makeInputEvent(InputKind::PointerDown, {10, 20}));
+    input.push(makeInputEvent(InputKind::PointerUp, {12, 22}));
     EXPECT_TRUE(input.events().empty()) << "nothing reaches the game before its frame";
     input.beginFrame();
     EXPECT_EQ(kinds(input), (std::vector{InputKind::PointerDown, InputKind::PointerUp}));
@@ -42,9 +32,9 @@ TEST(Input, PressAndReleaseBetweenTwoFramesStayTwoEventsOfOneFrame) {
 
 TEST(Input, HeldStateCarriesOverFrames) {
     Input input;
-    input.push(ev(InputKind::PointerDown, {1, 1}));
-    input.push(ev(InputKind::RightDown));
-    input.push(ev(InputKind::KeyDown, {}, 0, 32));
+    input.push(makeInputEvent(InputKind::PointerDown, {1, 1}));
+    input.push(makeInputEvent(InputKind::RightDown));
+    input.push(makeInputEvent(InputKind::KeyDown, {}, 0, 32));
     input.beginFrame();
     EXPECT_TRUE(input.keyPressed(32));
     input.beginFrame();
@@ -52,7 +42,7 @@ TEST(Input, HeldStateCarriesOverFrames) {
     EXPECT_TRUE(input.rightDown());
     EXPECT_TRUE(input.keyDown(32));
     EXPECT_FALSE(input.keyPressed(32)) << "pressed only on the frame it went down";
-    input.push(ev(InputKind::KeyUp, {}, 0, 32));
+    input.push(makeInputEvent(InputKind::KeyUp, {}, 0, 32));
     input.beginFrame();
     EXPECT_FALSE(input.keyDown(32));
     EXPECT_TRUE(input.keyReleased(32));
@@ -66,20 +56,20 @@ TEST(Input, EventsThatRepeatTheHeldStateAreDropped) {
     };
     const std::vector<Case> cases{
         {"key repeat",
-         {ev(InputKind::KeyDown, {}, 0, 65), ev(InputKind::KeyDown, {}, 0, 65), ev(InputKind::KeyUp, {}, 0, 65)},
+         {makeInputEvent(InputKind::KeyDown, {}, 0, 65), makeInputEvent(InputKind::KeyDown, {}, 0, 65), makeInputEvent(InputKind::KeyUp, {}, 0, 65)},
          {InputKind::KeyDown, InputKind::KeyUp}},
-        {"key up never down", {ev(InputKind::KeyUp, {}, 0, 65)}, {}},
-        {"key code out of range", {ev(InputKind::KeyDown, {}, 0, 0), ev(InputKind::KeyDown, {}, 0, 256)}, {}},
+        {"key up never down", {makeInputEvent(InputKind::KeyUp, {}, 0, 65)}, {}},
+        {"key code out of range", {makeInputEvent(InputKind::KeyDown, {}, 0, 0), makeInputEvent(InputKind::KeyDown, {}, 0, 256)}, {}},
         {"second pointer down",
-         {ev(InputKind::PointerDown), ev(InputKind::PointerDown), ev(InputKind::PointerUp), ev(InputKind::PointerUp)},
+         {makeInputEvent(InputKind::PointerDown), makeInputEvent(InputKind::PointerDown), makeInputEvent(InputKind::PointerUp), makeInputEvent(InputKind::PointerUp)},
          {InputKind::PointerDown, InputKind::PointerUp}},
-        {"right up never down", {ev(InputKind::RightUp)}, {}},
-        {"touch move of an unknown finger", {ev(InputKind::TouchMove, {}, 7), ev(InputKind::TouchUp, {}, 7)}, {}},
+        {"right up never down", {makeInputEvent(InputKind::RightUp)}, {}},
+        {"touch move of an unknown finger", {makeInputEvent(InputKind::TouchMove, {}, 7), makeInputEvent(InputKind::TouchUp, {}, 7)}, {}},
         {"same finger down twice",
-         {ev(InputKind::TouchDown, {}, 3), ev(InputKind::TouchDown, {}, 3)},
+         {makeInputEvent(InputKind::TouchDown, {}, 3), makeInputEvent(InputKind::TouchDown, {}, 3)},
          {InputKind::TouchDown}},
-        {"pad button out of range", {ev(InputKind::PadButtonDown, {}, 1, static_cast<int>(PadButton::Count))}, {}},
-        {"empty text", {ev(InputKind::Text)}, {}},
+        {"pad button out of range", {makeInputEvent(InputKind::PadButtonDown, {}, 1, static_cast<int>(PadButton::Count))}, {}},
+        {"empty text", {makeInputEvent(InputKind::Text)}, {}},
     };
     for (const Case& c : cases) {
         Input input;
@@ -91,11 +81,11 @@ TEST(Input, EventsThatRepeatTheHeldStateAreDropped) {
 
 TEST(Input, TouchesKeepTheirIdsOrderAndStart) {
     Input input;
-    input.push(ev(InputKind::TouchDown, {1, 1}, 11));
-    input.push(ev(InputKind::TouchDown, {5, 5}, 22));
-    input.push(ev(InputKind::TouchDown, {9, 9}, 33));
-    input.push(ev(InputKind::TouchUp, {1, 1}, 11));
-    input.push(ev(InputKind::TouchMove, {6, 7}, 22));
+    input.push(makeInputEvent(InputKind::TouchDown, {1, 1}, 11));
+    input.push(makeInputEvent(InputKind::TouchDown, {5, 5}, 22));
+    input.push(makeInputEvent(InputKind::TouchDown, {9, 9}, 33));
+    input.push(makeInputEvent(InputKind::TouchUp, {1, 1}, 11));
+    input.push(makeInputEvent(InputKind::TouchMove, {6, 7}, 22));
     input.beginFrame();
     ASSERT_EQ(input.touches().size(), 2u);
     EXPECT_EQ(input.touches()[0].id, 22);
@@ -106,9 +96,9 @@ TEST(Input, TouchesKeepTheirIdsOrderAndStart) {
 
 TEST(Input, WheelAndTextAreCountedPerFrame) {
     Input input;
-    input.push(ev(InputKind::Wheel, {}, 0, 0, 1));
-    input.push(ev(InputKind::Wheel, {}, 0, 0, 2.5));
-    InputEvent typed = ev(InputKind::Text);
+    input.push(makeInputEvent(InputKind::Wheel, {}, 0, 0, 1));
+    input.push(makeInputEvent(InputKind::Wheel, {}, 0, 0, 2.5));
+    InputEvent typed = makeInputEvent(InputKind::Text);
     typed.text = "4";
     input.push(typed);
     typed.text = "2";
@@ -123,16 +113,16 @@ TEST(Input, WheelAndTextAreCountedPerFrame) {
 
 TEST(Input, GamepadsComeAndGoWithTheirState) {
     Input input;
-    input.push(ev(InputKind::PadAdded, {}, 4));
-    input.push(ev(InputKind::PadButtonDown, {}, 4, static_cast<int>(PadButton::Start)));
-    input.push(ev(InputKind::PadAxis, {}, 4, static_cast<int>(PadAxis::LeftY), -0.5));
-    input.push(ev(InputKind::PadButtonDown, {}, 9, static_cast<int>(PadButton::A)));  // not plugged in
+    input.push(makeInputEvent(InputKind::PadAdded, {}, 4));
+    input.push(makeInputEvent(InputKind::PadButtonDown, {}, 4, static_cast<int>(PadButton::Start)));
+    input.push(makeInputEvent(InputKind::PadAxis, {}, 4, static_cast<int>(PadAxis::LeftY), -0.5));
+    input.push(makeInputEvent(InputKind::PadButtonDown, {}, 9, static_cast<int>(PadButton::A)));  // not plugged in
     input.beginFrame();
     ASSERT_EQ(input.gamepads().size(), 1u);
     EXPECT_TRUE(input.gamepads()[0].button(PadButton::Start));
     EXPECT_FALSE(input.gamepads()[0].button(PadButton::A));
     EXPECT_DOUBLE_EQ(input.gamepads()[0].axis(PadAxis::LeftY), -0.5);
-    input.push(ev(InputKind::PadRemoved, {}, 4));
+    input.push(makeInputEvent(InputKind::PadRemoved, {}, 4));
     input.beginFrame();
     EXPECT_TRUE(input.gamepads().empty());
 }
