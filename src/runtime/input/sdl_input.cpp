@@ -59,9 +59,9 @@ bool SdlInput::translate(const SDL_Event& e, const Matrix& toStage, int windowWi
             if (e.button.which == SDL_TOUCH_MOUSEID) return true;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (e.button.button == SDL_BUTTON_LEFT)
-                input.push(event(down ? InputKind::PointerDown : InputKind::PointerUp, mouseAt(e.button.x, e.button.y)));
+                input.push(makeInputEvent(down ? InputKind::PointerDown : InputKind::PointerUp, mouseAt(e.button.x, e.button.y)));
             else if (e.button.button == SDL_BUTTON_RIGHT)
-                input.push(event(down ? InputKind::RightDown : InputKind::RightUp));
+                input.push(makeInputEvent(down ? InputKind::RightDown : InputKind::RightUp));
             return true;
         }
         case SDL_MOUSEMOTION:
@@ -87,17 +87,17 @@ bool SdlInput::translate(const SDL_Event& e, const Matrix& toStage, int windowWi
                 const InputKind pointer = touch == InputKind::TouchDown ? InputKind::PointerDown
                                           : touch == InputKind::TouchUp ? InputKind::PointerUp
                                                                         : InputKind::PointerMove;
-                input.push(event(pointer, at));
+                input.push(makeInputEvent(pointer, at));
                 if (e.type == SDL_FINGERUP) primaryFinger_.reset();
             }
-            input.push(event(touch, at, finger));
+            input.push(makeInputEvent(touch, at, finger));
             return true;
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) return true;
             const int code = key::fromSdl(e.key.keysym.sym);
-            if (code != 0) input.push(event(e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, {}, 0, code));
+            if (code != 0) input.push(makeInputEvent(e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, {}, 0, code));
             return true;
         }
         case SDL_TEXTINPUT: {
@@ -114,7 +114,7 @@ bool SdlInput::translate(const SDL_Event& e, const Matrix& toStage, int windowWi
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            input.push(event(e.type == SDL_CONTROLLERBUTTONDOWN ? InputKind::PadButtonDown : InputKind::PadButtonUp, {},
+            input.push(makeInputEvent(e.type == SDL_CONTROLLERBUTTONDOWN ? InputKind::PadButtonDown : InputKind::PadButtonUp, {},
                              e.cbutton.which, e.cbutton.button));
             return true;
         case SDL_CONTROLLERAXISMOTION:
