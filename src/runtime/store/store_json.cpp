@@ -1,7 +1,9 @@
 #include "runtime/store/store_json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -17,31 +19,134 @@ constexpr int kMaxDepth = 200;
 // Beyond 2^53 not every integer is a double, so such numbers stay floating point.
 constexpr double kLargestExactInteger = 9007199254740992.0;
 
-json numberToJson(double n) {
-    const bool whole = std::isfinite(n) && std::trunc(n) == n && std::fabs(n) <= kLargestExactInteger
-                       && !(n == 0 && std::signbit(n));
-    if (whole) return json(static_cast<std::int64_t>(n));
-    return json(n);  // NaN and infinities have no JSON form and are written as null
+void writeNumber(double n, std::string& out) {
+    if (!std::isfinite(n)) {
+        out += "null";  // NaN and infinities have no JSON form
+        return;
+    }
+    char text[32];
+    const bool whole = std::trunc(n) == n && std::fabs(n) <= kLargestExactInteger && !(n == 0 && std::signbit(n));
+    if (whole) {
+        const char* const end = std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(n)).ptr;
+        out.append(text, std::size_t(end - text));
+        return;
+    }
+    // The shortest digits that read back as the same double; a point marks it as floating point
+    // where the digits alone would read as an integer (-0, or a whole number beyond 2^53).
+    const std::string_view digits(text, std::size_t(std::to_chars(text, text + sizeof text, n).ptr - text));
+    out += digits;
+    if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
-json toJson(const StoreValue& v) {
-    switch (v.type()) {
-        case StoreValue::Type::Null: return json(nullptr);
-        case StoreValue::Type::Flag: return json(v.asFlag());
-        case StoreValue::Type::Number: return numberToJson(v.asNumber());
-        case StoreValue::Type::Text: return json(v.asText());
-        case StoreValue::Type::List: {
-            json out = json::array();
-            for (std::size_t i = 0; i < v.size(); ++i) out.push_back(toJson(*v.at(i)));
-            return out;
+// Length of the valid UTF-8 sequence at the start of `s`, or 0 when it is not one.
+std::size_t utf8Length(std::string_view s) {
+    const auto byte = [&s](std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
+    const auto within = [&byte](std::size_t i, unsigned lo, unsigned hi) { return byte(i) >= lo && byte(i) <= hi; };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return within(1, 0x80, 0xBF) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned lo = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        const unsigned hi = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+        return within(1, lo, hi) && within(2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned lo = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned hi = lead == 0xF4 ? 0x8F : 0xBF;  // nothing beyond U+10FFFF
+        return within(1, lo, hi) && within(2, 0x80, 0xBF) && within(3, 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Invalid UTF-8 is replaced rather than refused: the rest of the data still saves.
+void writeText(std::string_view s, std::string& out) {
+    out += '"';
+    const auto plain = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    };
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t run = i;
+        while (run < s.size() && plain(s[run])) ++run;
+        out.append(s, i, run - i);  // most text is plain ASCII, copied in one go
+        i = run;
+        if (i == s.size()) break;
+        const char c = s[i];
+        switch (c) {
+            case '"': out += "\\\""; ++i; continue;
+            case '\\': out += "\\\\"; ++i; continue;
+            case '\n': out += "\\n"; ++i; continue;
+            case '\t': out += "\\t"; ++i; continue;
+            case '\r': out += "\\r"; ++i; continue;
+            default: break;
         }
-        case StoreValue::Type::Map: {
-            json out = json::object();
-            for (const std::string& k : v.keys()) out[k] = toJson(*v.get(k));
-            return out;
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            out += escape;
+            ++i;
+            continue;
+        }
+        const std::size_t n = utf8Length(s.substr(i));
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";  // U+FFFD, the replacement character
+            ++i;
+        } else {
+            out.append(s, i, n);
+            i += n;
         }
     }
-    return json(nullptr);
+    out += '"';
+}
+
+// Written by hand rather than through a JSON tree: a flush between holes must stay cheap.
+void writeValue(const StoreValue& v, int depth, std::string& out) {
+    const auto newline = [&out](int indent) {
+        out += '\n';
+        out.append(std::size_t(indent), '\t');
+    };
+    switch (v.type()) {
+        case StoreValue::Type::Null: out += "null"; return;
+        case StoreValue::Type::Flag: out += v.asFlag() ? "true" : "false"; return;
+        case StoreValue::Type::Number: writeNumber(v.asNumber(), out); return;
+        case StoreValue::Type::Text: writeText(v.asText(), out); return;
+        case StoreValue::Type::List: {
+            if (v.size() == 0) {
+                out += "[]";
+                return;
+            }
+            out += '[';
+            const char* separator = "";
+            for (const StoreValue& e : v.elements()) {
+                out += separator;
+                newline(depth + 1);
+                writeValue(e, depth + 1, out);
+                separator = ",";
+            }
+            newline(depth);
+            out += ']';
+            return;
+        }
+        case StoreValue::Type::Map: {
+            if (v.size() == 0) {
+                out += "{}";
+                return;
+            }
+            out += '{';
+            const char* separator = "";
+            for (const auto& [key, e] : v.entries()) {
+                out += separator;
+                newline(depth + 1);
+                writeText(key, out);
+                out += ": ";
+                writeValue(e, depth + 1, out);
+                separator = ",";
+            }
+            newline(depth);
+            out += '}';
+            return;
+        }
+    }
 }
 
 StoreValue fromJson(const json& j) {
@@ -68,8 +173,9 @@ StoreValue fromJson(const json& j) {
 }  // namespace
 
 std::string storeToJson(const StoreValue& value) {
-    // Invalid UTF-8 in a text is replaced rather than thrown over: the rest of the data still saves.
-    return toJson(value).dump(1, '\t', false, json::error_handler_t::replace);
+    std::string out;
+    writeValue(value, 0, out);
+    return out;
 }
 
 std::size_t storeSize(const StoreValue& value) {

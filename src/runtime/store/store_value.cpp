@@ -87,6 +87,16 @@ void StoreValue::resize(std::size_t n) {
     list_.resize(n);
 }
 
+const StoreValue::List& StoreValue::elements() const {
+    static const List none;
+    return isList() ? list_ : none;
+}
+
+const StoreValue::Map& StoreValue::entries() const {
+    static const Map none;
+    return isMap() ? map_ : none;
+}
+
 bool StoreValue::operator==(const StoreValue& o) const {
     if (type_ != o.type_) return false;
     switch (type_) {

@@ -58,6 +58,12 @@ public:
 
     bool operator==(const StoreValue& o) const;
 
+    using List = std::deque<StoreValue>;
+    using Map = std::map<std::string, StoreValue, std::less<>>;
+    // Read-only views for walking a whole tree (empty unless a list, or a map).
+    const List& elements() const;
+    const Map& entries() const;
+
 private:
     // Turns this value into an empty value of type `t`, unless it already has that type.
     void become(Type t);
@@ -66,8 +72,8 @@ private:
     bool flag_ = false;
     double number_ = 0;
     std::string text_;
-    std::deque<StoreValue> list_;
-    std::map<std::string, StoreValue, std::less<>> map_;
+    List list_;
+    Map map_;
 };
 
 }  // namespace rt

@@ -113,7 +113,9 @@ TEST(StoreJson, EveryTypeRoundTrips) {
     root["third"] = 1.0 / 3.0;
     root["tiny"] = std::numeric_limits<double>::denorm_min();
     root["negzero"] = -0.0;
-    root["text"] = "line\n\"quoted\" caf\xc3\xa9 \xe6\x97\xa5";
+    root["beyond2^53"] = 1152921504606846976.0;
+    root["text"] = "line\n\"quoted\" back\\slash tab\t bell\x07 caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x8e\xb1";
+    root["key \"with\" quotes"] = 1;
     root["empty"] = "";
     StoreValue& list = root["list"];
     list.push(1.5);
@@ -136,6 +138,32 @@ TEST(StoreJson, WholeNumbersAreWrittenAsIntegers) {
     EXPECT_NE(text.find("\"a\": 3,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"b\": -1000000000000000,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"c\": 0.25"), std::string::npos) << text;
+}
+
+TEST(StoreJson, InvalidUtf8IsReplacedSoTheRestStillSaves) {
+    struct Case {
+        const char* label;
+        std::string text;
+        std::string readBack;
+    };
+    const std::string r = "\xef\xbf\xbd";  // the replacement character
+    const Case cases[] = {
+        {"stray continuation", "a\x80" "b", "a" + r + "b"},
+        {"cut sequence", "caf\xc3", "caf" + r},
+        {"overlong", "\xc0\xaf", r + r},
+        {"surrogate", "\xed\xa0\x80", r + r + r},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", r + r + r + r},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        StoreValue root = StoreValue::map();
+        root["t"] = c.text;
+        root["n"] = 1;
+        const std::optional<StoreValue> back = storeFromJson(storeToJson(root));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->get("t")->asText(), c.readBack);
+        EXPECT_EQ(back->get("n")->asNumber(), 1);
+    }
 }
 
 TEST(StoreJson, NumbersWithoutAJsonFormReadBackAsNull) {
