@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "runtime/sound/sound.h"
@@ -76,6 +78,37 @@ TEST_F(MixerSoundTest, UnknownSoundsGiveNone) {
     EXPECT_FALSE(sound_->play("snd_missingfile"));
     EXPECT_FALSE(traces_.empty());
     EXPECT_DOUBLE_EQ(sound_->lengthMs("snd_1000"), 1000);
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+// Where the device cannot be had, sounds go silent but keep time on the game's clock.
+TEST_F(MixerSoundTest, WithoutADeviceTheSilentBackendKeepsTimeOnTheGameClock) {
+    double now = 0;
+    const auto silentClock = [&now] { return now; };
+    const char* const previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string restore = previous ? previous : "";
+    setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
+    sound_.reset();
+    const std::unique_ptr<SoundService> noDriver = makeMixerSound(library_, silentClock);
+    setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
+    sound_ = makeMixerSound(library_, [] { return double(SDL_GetTicks64()); });
+    const std::unique_ptr<SoundService> secondDevice = makeMixerSound(library_, silentClock);
+
+    for (SoundService* silent : {noDriver.get(), secondDevice.get()}) {
+        now = 0;
+        const auto ch = silent->play("snd_1000", 100);
+        ASSERT_TRUE(ch);
+        now = 400;
+        EXPECT_DOUBLE_EQ(ch->positionMs(), 500);
+    }
+    EXPECT_GE(std::count_if(traces_.begin(), traces_.end(),
+                            [](const std::string& t) { return t.find("silent") != std::string::npos; }),
+              2);
 }
 
 }  // namespace
