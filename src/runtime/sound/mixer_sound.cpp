@@ -102,6 +102,10 @@ public:
                 return nullptr;
             }
             part = Mix_QuickLoad_RAW(whole->abuf + skip, whole->alen - skip);
+            if (!part) {
+                trace("sound " + std::string(className) + ": " + mixError());
+                return nullptr;
+            }
         }
         g_finished[std::size_t(channel)] = false;
         if (Mix_PlayChannel(channel, part ? part : whole, timeline->loops) < 0) {

@@ -24,8 +24,8 @@ public:
     // Milliseconds into the sound of the pass now playing, from the start offset up to the
     // sound's length; after the end, the length.
     virtual double positionMs() const = 0;
-    // Volume as the game gives it: 1 is the sound as recorded, more is louder (up to the mixer's
-    // headroom, kSoundHeadroom).
+    // Volume as the game gives it: 0 silent, 1 the sound's normal level, more is louder up to
+    // kSoundHeadroom; the value is kept as given.
     virtual void setVolume(double volume) = 0;
     virtual double volume() const = 0;
     // −1 all left, 0 centre, 1 all right.
@@ -35,7 +35,8 @@ public:
     virtual void onComplete(std::function<void()> listener) = 0;
 };
 
-// The loudest volume the mixer can give: volumes up to this are kept apart, louder ones sound alike.
+// The game asks for volumes above 1 (a click at 1.7), so the device plays this volume at full scale
+// and 1 at half of it; louder requests sound alike.
 inline constexpr double kSoundHeadroom = 2.0;
 
 class SoundService {
