@@ -27,10 +27,10 @@ double degrees(double rad) { return rad * 180.0 / M_PI; }
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
-    if (auto m = mask_.lock()) m->maskedBy_ = nullptr;
+    if (maskObject_) maskObject_->maskedBy_ = nullptr;
     if (maskedBy_) {
         maskedBy_->mask_.reset();
-        maskedBy_->hasMask_ = false;
+        maskedBy_->maskObject_ = nullptr;
     }
 }
 
@@ -228,11 +228,18 @@ void DisplayObject::setHeight(double h) {
 bool DisplayObject::hitContent(Point local, bool) const { return contentBounds().contains(local); }
 
 bool DisplayObject::maskAllows(Point local, bool exact) const {
-    if (!hasMask_) return true;
-    const auto m = mask_.lock();
-    if (!m) return true;
+    const DisplayObject* m = maskObject_;
+    if (!m || testingMask_) return true;
+    // Masked by its own ancestor: it is drawn unmasked, so it hits unmasked too.
+    for (const DisplayObject* p = parent_; p; p = p->parent_) {
+        if (p == m) return true;
+    }
+    // Masks that mask each other through their subtrees must not test each other for ever.
+    testingMask_ = true;
     const Point g = cachedConcatenated().apply(local);
-    return m->hitTestPoint(g.x, g.y, exact);
+    const bool inside = m->hitTestPoint(g.x, g.y, exact);
+    testingMask_ = false;
+    return inside;
 }
 
 bool DisplayObject::hitsLocal(Point local, bool exact) const {
@@ -272,11 +279,10 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> maskClip) {
         trace("setMask: an object cannot mask itself: " + name_);
         return;
     }
-    const auto old = mask_.lock();
-    if (old == maskClip) return;
-    if (old) {
-        old->maskedBy_ = nullptr;
-        old->invalidate();
+    if (maskObject_ == maskClip.get()) return;
+    if (maskObject_) {
+        maskObject_->maskedBy_ = nullptr;
+        maskObject_->invalidate();
     }
     if (maskClip) {
         if (maskClip->maskedBy_) maskClip->maskedBy_->setMask(nullptr);  // a mask masks one object
@@ -284,7 +290,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> maskClip) {
         maskClip->invalidate();
     }
     mask_ = maskClip;
-    hasMask_ = maskClip != nullptr;
+    maskObject_ = maskClip.get();
     invalidate();
 }
 

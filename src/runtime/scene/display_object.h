@@ -155,7 +155,10 @@ private:
     bool visible_ = true;
     ColorTransform colorTransform_;
     std::weak_ptr<DisplayObject> mask_;
-    bool hasMask_ = false;  // spares the hit tests a weak_ptr lock
+    // The two ends of a mask link as plain pointers: each end's destructor clears the other's, which
+    // a weak_ptr can't do while its object is half destroyed. Hit tests use them without locking.
+    DisplayObject* maskObject_ = nullptr;  // the object masking this one
+    mutable bool testingMask_ = false;  // inside a hit test of its own mask
     DisplayObject* maskedBy_ = nullptr;
     bool cacheAsBitmap_ = false;
     double cacheScale_ = 1;

@@ -144,6 +144,34 @@ TEST(HitTest, MaskLimitsHitsAndIsNotHitItself) {
     EXPECT_EQ(art->mask(), nullptr);
 }
 
+TEST(HitTest, MasksInsideTheirOwnMaskedTreeDontRecurse) {
+    auto holder = std::make_shared<Container>();
+    auto art = box(0, 0, 10, 10);
+    holder->addChild(art);
+    holder->addChild(box(50, 0, 10, 10));
+    art->setMask(holder);  // masked by its own parent: hits as if unmasked
+    EXPECT_TRUE(art->hitTestPoint(5, 5, true));
+    EXPECT_FALSE(art->hitTestPoint(55, 5, true));
+
+    auto a = box(0, 0, 10, 10);
+    auto b = box(5, 0, 10, 10);
+    a->setMask(b);
+    b->setMask(a);  // each masks the other
+    EXPECT_TRUE(a->hitTestPoint(7, 5, true));
+    EXPECT_FALSE(a->hitTestPoint(2, 5, true));
+
+    auto c = std::make_shared<Container>();
+    auto d = std::make_shared<Container>();
+    c->addChild(box(0, 0, 10, 10));
+    d->addChild(box(5, 0, 10, 10));
+    auto part = box(0, 0, 10, 10);
+    d->addChild(part);
+    c->setMask(d);     // c is masked by d
+    part->setMask(c);  // and a part of d is masked by c
+    EXPECT_TRUE(c->hitTestPoint(7, 5, true));
+    EXPECT_FALSE(c->hitTestPoint(20, 5, true));
+}
+
 TEST(HitTest, DestroyedMaskOrMaskedObjectLeavesNoDanglingLink) {
     auto art = box(0, 0, 10, 10);
     {
