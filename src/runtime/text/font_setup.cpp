@@ -12,7 +12,9 @@ namespace rt {
 namespace {
 
 void loadFontConfig() {
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    // The system's configuration first, then ours on top of it, and only then the font scan, so
+    // the fonts we ship (named by the <dir> in our file) are scanned with the system's.
+    FcConfig* config = FcInitLoadConfig();
     if (config == nullptr) {
         trace("fonts: fontconfig could not load the system configuration");
         return;
@@ -21,6 +23,7 @@ void loadFontConfig() {
     if (!FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue)) {
         trace("fonts: could not load " + path + "; the system picks fonts for the art's names");
     }
+    if (!FcConfigBuildFonts(config)) trace("fonts: fontconfig could not scan the fonts");
     // The font map made below reads the current configuration when it first looks a font up.
     if (!FcConfigSetCurrent(config)) trace("fonts: could not make our font configuration current");
     FcConfigDestroy(config);  // the current configuration holds its own reference

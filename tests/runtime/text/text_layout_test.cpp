@@ -70,8 +70,8 @@ TEST(TextLayout, ArtFontNamesMapToInstalledFonts) {
         PangoWeight weight;
     };
     const Case cases[] = {
-        {"Teko Light", "", "Par 3", "Roboto Condensed", PANGO_WEIGHT_LIGHT},
-        {"Abel Regular", "", "Par 3", "Roboto Condensed", PANGO_WEIGHT_NORMAL},
+        {"Teko Light", "", "Par 3", "Teko Light", PANGO_WEIGHT_LIGHT},
+        {"Abel Regular", "", "Par 3", "Abel", PANGO_WEIGHT_NORMAL},
         {"Poplar Std Black", "", "Par 3", "Roboto Condensed", PANGO_WEIGHT_BOLD},
         {"Tempus Sans ITC", "", "Par 3", "Comic Neue", PANGO_WEIGHT_NORMAL},
         {kUnicodeFont, "", "Par 3", "Noto Sans", PANGO_WEIGHT_NORMAL},
