@@ -14,6 +14,11 @@ StoreValue StoreValue::map() {
     return v;
 }
 
+StoreValue& StoreValue::operator=(const StoreValue& o) {
+    if (this != &o) *this = StoreValue(o);
+    return *this;
+}
+
 void StoreValue::become(Type t) {
     if (type_ == t) return;
     *this = StoreValue();

@@ -26,6 +26,12 @@ public:
     static StoreValue list();
     static StoreValue map();
 
+    StoreValue(const StoreValue&) = default;
+    StoreValue(StoreValue&&) noexcept = default;
+    // Copies first, so that a value may be given a copy of one of its own children.
+    StoreValue& operator=(const StoreValue& o);
+    StoreValue& operator=(StoreValue&&) noexcept = default;
+
     Type type() const { return type_; }
     bool isNull() const { return type_ == Type::Null; }
     bool isFlag() const { return type_ == Type::Flag; }
