@@ -17,7 +17,8 @@ public:
     virtual ~SoundChannel() = default;
     // Ends the playback at once; a stopped playback never reports completion.
     virtual void stop() = 0;
-    // True until the playback is stopped or has played all its passes.
+    // True until the playback is stopped or has played all its passes. The headless backend reads
+    // the end off its clock; the device backend learns of it in SoundService::update.
     virtual bool isPlaying() const = 0;
     // True once the playback played to its end (not when stopped).
     virtual bool completed() const = 0;
