@@ -344,16 +344,10 @@ Placement::Key readKey(const json& k, int defaultFrame, const Context& c, const 
             c.fail(where, "\"matrix\" must be [a, b, c, d, tx, ty] or {\"a\": .., \"tx\": .., ...}");
         }
     } else if (parts) {
-        // As a display object composes them: the x axis turned by rotation, the y axis by
-        // rotation + skew, each scaled.
-        const double rotation = number(k, "rotation", 0, c, where);
-        const double skew = number(k, "skew", 0, c, where);
-        const double sx = number(k, "scaleX", 1, c, where);
-        const double sy = number(k, "scaleY", 1, c, where);
-        const Matrix xAxis = Matrix::rotationDegrees(rotation);
-        const Matrix yAxis = Matrix::rotationDegrees(rotation + skew);
-        key.matrix = {sx * xAxis.a, sx * xAxis.b, sy * yAxis.c, sy * yAxis.d, number(k, "x", 0, c, where),
-                      number(k, "y", 0, c, where)};
+        key.matrix = MatrixParts{number(k, "x", 0, c, where),        number(k, "y", 0, c, where),
+                                 number(k, "scaleX", 1, c, where),   number(k, "scaleY", 1, c, where),
+                                 number(k, "rotation", 0, c, where), number(k, "skew", 0, c, where)}
+                         .toMatrix();
     }
     if (const json* col = member(k, "color")) {
         const std::string w = where + ": color";

@@ -21,10 +21,17 @@ const std::string& noLabel() {
 
 double mix(double a, double b, double t) { return a + (b - a) * t; }
 
-Matrix mix(const Matrix& a, const Matrix& b, double t) {
-    // Component by component: enough for slides, fades and gentle turns; art that spins keeps a
-    // key every few frames.
-    return {mix(a.a, b.a, t), mix(a.b, b.b, t), mix(a.c, b.c, t), mix(a.d, b.d, t), mix(a.tx, b.tx, t), mix(a.ty, b.ty, t)};
+// Between two keys the parts move evenly and turns take the shorter way round, as art tools tween.
+Matrix mix(const Matrix& from, const Matrix& to, double t) {
+    const MatrixParts a = MatrixParts::of(from);
+    const MatrixParts b = MatrixParts::of(to);
+    return MatrixParts{mix(a.x, b.x, t),
+                       mix(a.y, b.y, t),
+                       mix(a.scaleX, b.scaleX, t),
+                       mix(a.scaleY, b.scaleY, t),
+                       a.rotation + normalizedDegrees(b.rotation - a.rotation) * t,
+                       a.skew + normalizedDegrees(b.skew - a.skew) * t}
+        .toMatrix();
 }
 
 ColorTransform mix(const ColorTransform& a, const ColorTransform& b, double t) {

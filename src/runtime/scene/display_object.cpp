@@ -13,15 +13,6 @@ namespace {
 // current epoch are still right, so hit tests between changes never walk up the tree.
 uint64_t g_transformEpoch = 1;
 
-double normalizedDegrees(double deg) {
-    double r = std::fmod(deg, 360.0);
-    if (r > 180) r -= 360;
-    if (r <= -180) r += 360;
-    return r;
-}
-
-double degrees(double rad) { return rad * 180.0 / M_PI; }
-
 }  // namespace
 
 DisplayObject::DisplayObject() = default;
@@ -54,12 +45,7 @@ void DisplayObject::attachedTo(Container* parent) {
 }
 
 void DisplayObject::rebuildMatrix() {
-    const Matrix xAxis = Matrix::rotationDegrees(rotation_);
-    const Matrix yAxis = skew_ == 0 ? xAxis : Matrix::rotationDegrees(rotation_ + skew_);
-    matrix_.a = scaleX_ * xAxis.a;
-    matrix_.b = scaleX_ * xAxis.b;
-    matrix_.c = scaleY_ * yAxis.c;
-    matrix_.d = scaleY_ * yAxis.d;
+    matrix_ = MatrixParts{matrix_.tx, matrix_.ty, scaleX_, scaleY_, rotation_, skew_}.toMatrix();
     transformChanged();
 }
 
@@ -104,20 +90,11 @@ void DisplayObject::setScaleY(double v) {
 void DisplayObject::setMatrix(const Matrix& m) {
     if (m == matrix_) return;
     matrix_ = m;
-    // A mirrored matrix is read as a negative horizontal scale, so a flipped clip turned by 30
-    // degrees reads back as scaleX -1 and rotation 30 rather than as a turn of 150 and a skew.
-    const bool mirrored = m.determinant() < 0;
-    const double sx = std::hypot(m.a, m.b);
-    const double sy = std::hypot(m.c, m.d);
-    scaleX_ = mirrored ? -sx : sx;
-    scaleY_ = sy;
-    const double yAxisTurn = sy > 0 ? degrees(std::atan2(-m.c, m.d)) : 0;
-    if (sx > 0) {
-        rotation_ = normalizedDegrees(mirrored ? degrees(std::atan2(-m.b, -m.a)) : degrees(std::atan2(m.b, m.a)));
-    } else {
-        rotation_ = normalizedDegrees(yAxisTurn);
-    }
-    skew_ = sy > 0 ? normalizedDegrees(yAxisTurn - rotation_) : 0;
+    const MatrixParts parts = MatrixParts::of(m);
+    scaleX_ = parts.scaleX;
+    scaleY_ = parts.scaleY;
+    rotation_ = parts.rotation;
+    skew_ = parts.skew;
     transformChanged();
 }
 

@@ -68,4 +68,38 @@ Rect Matrix::applyToRect(const Rect& r) const {
     return {l, t, rr - l, bb - t};
 }
 
+double normalizedDegrees(double deg) {
+    double r = std::fmod(deg, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    return r;
+}
+
+MatrixParts MatrixParts::of(const Matrix& m) {
+    constexpr double kDegrees = 180.0 / M_PI;
+    MatrixParts p;
+    p.x = m.tx;
+    p.y = m.ty;
+    // Reading a mirror as a negative horizontal scale keeps a flipped clip turned by 30 degrees at
+    // scaleX -1 and rotation 30, rather than a turn of 150 and a skew.
+    const bool mirrored = m.determinant() < 0;
+    const double sx = std::hypot(m.a, m.b);
+    p.scaleX = mirrored ? -sx : sx;
+    p.scaleY = std::hypot(m.c, m.d);
+    const double yAxisTurn = p.scaleY > 0 ? std::atan2(-m.c, m.d) * kDegrees : 0;
+    if (sx > 0) {
+        p.rotation = normalizedDegrees((mirrored ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a)) * kDegrees);
+    } else {
+        p.rotation = normalizedDegrees(yAxisTurn);
+    }
+    p.skew = p.scaleY > 0 ? normalizedDegrees(yAxisTurn - p.rotation) : 0;
+    return p;
+}
+
+Matrix MatrixParts::toMatrix() const {
+    const Matrix xAxis = Matrix::rotationDegrees(rotation);
+    const Matrix yAxis = skew == 0 ? xAxis : Matrix::rotationDegrees(rotation + skew);
+    return {scaleX * xAxis.a, scaleX * xAxis.b, scaleY * yAxis.c, scaleY * yAxis.d, x, y};
+}
+
 }  // namespace rt

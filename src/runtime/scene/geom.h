@@ -47,4 +47,20 @@ struct Matrix {
     bool operator==(const Matrix& o) const = default;
 };
 
+// A matrix taken apart the way display objects keep their transform: the x axis turned by
+// `rotation` and scaled by scaleX, the y axis turned by rotation + skew and scaled by scaleY
+// (degrees, clockwise on screen). A mirrored matrix is read with a negative scaleX.
+struct MatrixParts {
+    double x = 0, y = 0;
+    double scaleX = 1, scaleY = 1;
+    double rotation = 0;  // in (-180, 180]
+    double skew = 0;      // in (-180, 180]
+
+    static MatrixParts of(const Matrix& m);
+    Matrix toMatrix() const;
+};
+
+// An angle in degrees brought into (-180, 180].
+double normalizedDegrees(double degrees);
+
 }  // namespace rt

@@ -185,6 +185,20 @@ TEST(ClipChildren, KeysMoveTheChildHeldOrTweened) {
     }
 }
 
+TEST(ClipChildren, TweenedTurnsTakeTheShortWayAndKeepScale) {
+    auto d = clipDef("Turn", 3);
+    Placement& p = place(*d, clipDef("Art", 1), 1, 3, "art");
+    p.tween = true;
+    p.keys.push_back({1, MatrixParts{0, 0, 2, 2, 170, 0}.toMatrix(), {}, true});
+    p.keys.push_back({3, MatrixParts{10, 0, 2, 2, -170, 0}.toMatrix(), {}, true});
+    Clip c(d);
+    c.gotoAndStop(2);
+    const auto art = c.childByName("art");
+    EXPECT_NEAR(art->rotation(), 180, 1e-9);  // through 180, not back through 0
+    EXPECT_NEAR(art->scaleX(), 2, 1e-9);      // a component-wise mix would shrink it to nothing
+    EXPECT_NEAR(art->x(), 5, 1e-9);
+}
+
 TEST(ClipChildren, HeldKeyLeavesCodeMovesAlone) {
     auto d = clipDef("Hold", 4);
     Placement& p = place(*d, clipDef("Art", 1), 1, 4, "art");
