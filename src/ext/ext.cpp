@@ -1,0 +1,103 @@
+#include "ext/ext.h"
+
+#include <exception>
+
+#include "core/data.h"
+#include "core/global_record.h"
+#include "core/set.h"
+#include "runtime/art/art_library.h"
+#include "runtime/host/host.h"
+#include "runtime/scene/trace.h"
+#include "shell/main.h"
+
+namespace nf {
+
+void Ext::Init(rt::Host* host) {
+    host_ = host;
+    devText_.clear();
+    // The stand-in host's display is already full screen without bars; nothing more to ask.
+    vib_isSupported = host && host->vibration().supported();
+    canProvideFeedback = vib_isSupported;
+    ob_isSupported = host && host->sdk().present();
+    answerPending = false;
+    started = false;
+    if (host) {
+        const rt::DisplayInfo d = host->display();
+        Log("OS: " + host->osName());
+        Log("screen: " + std::to_string(d.width) + " x " + std::to_string(d.height) + " at " +
+            std::to_string(static_cast<int>(d.dpi)) + " dpi");
+    }
+}
+
+void Ext::Reset() {
+    if (host_) host_->sdk().setListeners({});
+    host_ = nullptr;
+    vib_isSupported = canProvideFeedback = ob_isSupported = false;
+    answerPending = started = false;
+    devText_.clear();
+}
+
+bool Ext::GetDisplayMetrics(Main& main) {
+    if (!host_) return false;
+    const rt::DisplayInfo d = host_->display();
+    main.screenW = d.width;
+    main.screenH = d.height;
+    // No reported density means the usual monitor's, never 0 (which would make the diagonal
+    // meaningless).
+    main.screenDPI = static_cast<int>(d.dpi > 0 ? d.dpi : rt::kFallbackDpi);
+    return true;
+}
+
+std::shared_ptr<rt::DisplayObject> Ext::GetSplash1() {
+    return rt::ArtLibrary::shared().create("Splash1");
+}
+
+void Ext::vib(bool prepare) {
+    if (!host_ || !vib_isSupported || !GlobalRecord::flag("vibration")) return;
+    if (prepare) {
+        host_->vibration().prepare();
+    } else {
+        host_->vibration().pulse();
+    }
+}
+
+void Ext::Setup_OB() {
+    // Listening once is enough: starting again on every tap would stack up listeners that each
+    // read the profile again.
+    if (!host_ || !ob_isSupported || started) return;
+    try {
+        started = true;
+        rt::PlatformSdk& sdk = host_->sdk();
+        sdk.setListeners({
+            [] {
+                if (Data::root) Data::root->gameblocked = true;
+            },
+            [] {
+                if (Data::root) Data::root->gameblocked = false;
+            },
+            [] { LoadPlayerData(); },
+        });
+        answerPending = true;
+        Log("platform: " + getOBversion());
+    } catch (const std::exception& e) {
+        Set::OBXDebugText(std::string("platform start failed: ") + e.what());
+    }
+}
+
+void Ext::DeliverPlatformAnswers() {
+    if (!answerPending) return;
+    answerPending = false;
+    LoadPlayerData();
+}
+
+std::string Ext::getOBversion() {
+    return host_ && ob_isSupported ? host_->sdk().version() : "ob not supported";
+}
+
+void Ext::Log(std::string_view line) {
+    devText_.append(line);
+    devText_.push_back('\n');
+    Set::OBXDebugText(line);
+}
+
+}  // namespace nf

@@ -1,0 +1,229 @@
+#pragma once
+// The shell: the game's one object that the runtime runs. It starts everything up in order, runs
+// the splash and logo sequence until the platform's profile opens the start gate, then runs the
+// one per-frame loop that updates exactly one screen, mixes the audio, advances the input
+// counters and hands the button pick on. It owns the screens and is the only place that makes and
+// drops them. Everything else reaches it through Data::root.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "runtime/app/game.h"
+#include "runtime/app/window.h"
+#include "runtime/scene/geom.h"
+#include "shell/audio_mix.h"
+#include "shell/build_config.h"
+#include "shell/pinch_zoom.h"
+#include "shell/screen_geometry.h"
+#include "shell/screens.h"
+#include "shell/xorandom.h"
+
+namespace rt {
+class Clip;
+class Container;
+class DisplayObject;
+struct Services;
+}  // namespace rt
+
+namespace nf {
+
+class FPSDemo;
+
+class Main final : public rt::Game {
+public:
+    // --- build constants ---
+    static constexpr std::string_view buildID = "1.1.449";
+    static constexpr bool testmode = false;
+    static constexpr bool onMobile = !kDesktopBuild;
+    static constexpr bool handheld = false;
+    static constexpr int storyLocationTot = 3;
+    static constexpr int storyCourseTot = 6;
+    static constexpr int trip_unlock_thresh = 24;
+    static constexpr double winsize = 0.5;
+    static constexpr int outputXDimension = 2436;
+    static constexpr int outputYDimension = 1125;
+    // Frames of the start sequence.
+    static constexpr int kSkipAfter = 6;         // a skip counts once a splash ran this long
+    static constexpr int kSplash1FadeAfter = 30;
+    static constexpr int kSplash2Frames = 63;    // 2.1 seconds
+    static constexpr int kPlatformStartFrame = 153;
+    static constexpr int kLogoFrames = 170;
+
+    Main();
+    ~Main() override;
+
+    // --- rt::Game ---
+    void start(rt::Services& services) override;
+    void frame() override;
+    void activated() override;
+    void deactivated() override;
+    bool closeRequested() override;
+
+    // --- start-up and the start sequence (main_init.cpp, start_sequence.cpp) ---
+    void init(rt::Services& services);
+    void LoadSeq();
+    void RemoveAllSplashes();
+
+    // --- the frame (main_loop.cpp) ---
+    void mainloop();
+    void TouchStuff();
+    // Pointer events, as they arrive between frames.
+    void PointerDown(rt::Point stage);
+    void PointerUp();
+    void PointerMove(rt::Point stage) { mouse = stage; }
+
+    // --- screens (screen_switching.cpp) ---
+    void MainMenuAdd(int fromcourse = -1, int openmenu = -1);
+    void MenuRemove(int courseID, int x = 0, int y = 0);
+    void CourseOpen(int courseID);
+    bool CourseNewCheck(int courseID) const;
+    void CourseAdd(int id, int starthole = -1, bool restart = false, bool cont = false);
+    void CourseRemove();
+    void CourseScores();
+    void ScoresAdd(int courseID, bool fromMenu, int x = 0, int y = 0);
+    void ScoresRemove(bool toMenu, int courseID = -1, int hole = -2);
+    void SettingsToggle(int sub = -1);
+    void SettingsRefreshSelectors();
+    void BackButtonShow();
+    void BackButtonHide();
+    void Restart(int openmenu = -1, bool userswitch = false);
+    void ReturnToCourse();
+    // Before the platform's profile selects another player's save: the running course saves
+    // into the store it came from.
+    void CloseCourseBeforeSwitch();
+
+    // --- geometry and placement (placement.cpp) ---
+    double GetHeightCoordinate() const { return geometry::kHeight; }
+    double GetWidthCoordinate() const { return geometry::WidthCoordinate(screenratio); }
+    double GetWidthCappedUI() const { return geometry::WidthCappedUI(screenratio); }
+    void PositionAtCentre(rt::DisplayObject& obj) const;
+    std::shared_ptr<rt::DisplayObject> UIAdd(rt::Container& layer, std::string_view symbol,
+                                             int sidex = -1, int sidey = -1, double offsetx = 80,
+                                             double offsety = 80, double alpha = 1) const;
+    void UIPosition(const rt::Container& layer, rt::DisplayObject& clip, int sidex = -1,
+                    int sidey = -1, double offsetx = 80, double offsety = 80,
+                    double scale = 1) const;
+    void CornerPosition(const rt::Container& layer, rt::DisplayObject& clip, double offsetx = 80,
+                        double offsety = 80, double scale = 1) const;
+    bool MarginCheck() const;
+    void SetMetrics(const geometry::Metrics& metrics);
+    void RecentreResizeWindow();
+    void GoFullscreen();
+    void GoWindowed();
+    void ToggleWindowed();
+
+    // --- settings, language and lifecycle (settings_switches.cpp, lifecycle.cpp) ---
+    void UserSettings();
+    void AudioCheckSetting();
+    void MusicCheckSetting() {}
+    void AudioSwitch();
+    void MusicSwitch();
+    void TrajectorySwitch();
+    void RelativeFinetuneSwitch();
+    void StickInvertSwitch();
+    void StickCamInvertSwitch();
+    void DisableJoypad();
+    void TouchAnywhereSwitch();
+    void VibrationSwitch();
+    void GetLocale();
+    double XORandomNext() { return xorandom.Next(); }
+    void CloseApp();
+
+    // --- input feedback ---
+    void SelectionRings_Anim(const rt::DisplayObject& target);
+
+    // --- state: the start sequence ---
+    bool loadseq = true;
+    std::int32_t loadinc = 0;
+    bool gateway = false;
+    bool skipwhenready = false;
+
+    // --- state: the frame ---
+    bool gameblocked = false;
+    std::int32_t inc = 0;
+    bool menunav_enabled = kDesktopBuild;
+    AudioMix mix;
+    double env_indivvol() const;
+
+    // --- state: pointer ---
+    rt::Point mouse;  // the pointer in stage coordinates
+    std::int32_t mouseb = 0;
+    std::int32_t mouseb_prev = 0;
+    std::int32_t rmouseb = 0;
+    rt::Point firstcont_lmb;
+    bool marginstart = false;
+    double mousewheel = 1000000;
+    std::int32_t touchexpand = 14;
+    bool mouseover = false;
+    bool onTouchscreen = false;
+    PinchZoom pinch;
+
+    // --- state: screen ---
+    int screenW = outputXDimension;
+    int screenH = outputYDimension;
+    int screenDPI = 0;
+    double screenratio = static_cast<double>(outputXDimension) / outputYDimension;
+    double screenDiag = 0;
+    double screenRange = 0;
+    std::int32_t margin = 25;
+    int platform = 0;
+    bool prevFullScreen = false;
+    rt::Size lastFullScreenSize;
+
+    // --- state: sound and settings ---
+    double fullvol = 0;
+    XORandom xorandom;
+
+    // --- screens ---
+    ScreenMakers makers;
+    std::shared_ptr<MenuScreen> mainmenu;
+    std::shared_ptr<ScoresScreen> scores;
+    std::shared_ptr<CourseScreen> course;
+    std::shared_ptr<SettingsScreen> settings;
+    std::shared_ptr<ProfileScreen> profile;
+    SettingsScreen* settings_reference = nullptr;
+    std::int32_t currentview = -1;
+    bool backbuttonpresent = false;
+
+    // --- layers and clips ---
+    std::shared_ptr<rt::Container> visualmaster;
+    std::shared_ptr<rt::Container> toplayer;
+    std::shared_ptr<rt::DisplayObject> splash1;
+    std::shared_ptr<rt::DisplayObject> splash2;
+    std::shared_ptr<rt::Clip> logoanim;
+    std::shared_ptr<rt::Clip> sky;
+    std::shared_ptr<rt::Clip> paper;
+    std::shared_ptr<rt::Clip> debugtext;
+    std::shared_ptr<rt::Clip> selectionrings;
+    std::shared_ptr<rt::Clip> confirmrestart;
+    std::shared_ptr<rt::DisplayObject> backtomenubutton;
+    std::shared_ptr<FPSDemo> fpsDemo;
+
+    rt::Services* services() const { return services_; }
+
+private:
+    void BuildLayers();
+    void BuildOverlays();
+    void DetectPlatform(std::string_view osLower);
+    void TakeInput();
+    void AddSkyGuard();
+    bool SkipInput() const;
+    void LeaveLogo(bool skip);
+    void UpdateScreen();
+    bool UpdateResumePage();
+    void MixAudio();
+    void KeepLayersStacked();
+    void HandPickOver();
+    bool MusicCut() const;
+    void FinishTipFill();
+    void DesktopControls();
+    void Flush();
+    void Switched(std::string_view what);
+    rt::Container* SceneLayer() const { return visualmaster.get(); }
+    void ReopenLastView(bool course);
+
+    rt::Services* services_ = nullptr;
+};
+
+}  // namespace nf
