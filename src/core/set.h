@@ -106,6 +106,8 @@ public:
 
     // --- notice dots and screens (set_notice.cpp) ---
     static void DotFrame(rt::Container& holder, int frame);
+    // The relic's noise; the holder's `relic` clip, when it has one, plays from frame 2.
+    static void RelicTouch(int relic, rt::Container& holder);
     // Shows (value -1), sets or clears (value 0) the notice dot of a notice flag of the record.
     static void NoticeFlag(rt::Container& holder, std::string_view key, int value = -1);
     // Sizes the profile page so it grows into place; the caller then initiates the page.

@@ -119,7 +119,10 @@ TEST_F(LocTest, TheGameSheetSpeaksEveryLanguageInItsOwnScript) {
 }
 
 TEST_F(LocTest, ParResultBadgesAreRebuiltPerLanguageAndDetachedBeforeReuse) {
-    rt::ArtLibrary::shared().loadFolder(std::string(NF_ASSET_DIR) + "/art");
+    // Other suites of this program may have loaded the art already.
+    if (!rt::ArtLibrary::shared().has("ParResult")) {
+        ASSERT_TRUE(rt::ArtLibrary::shared().loadFile(NF_ASSET_DIR "/art/common_badges.json"));
+    }
     ASSERT_TRUE(Loc::LoadSheet(Loc::DefaultSheetPath()));
     Load(Lang::en);
     const auto englishBirdie = Data::parresultbitmaps[3];
