@@ -1,0 +1,135 @@
+#pragma once
+// A whole shell on stand-in services: memory (or file) stores, a headless sound service, a fixed
+// picture size, a frame clock and a platform profile the test chooses. Frames are numbered from
+// 1 as in the headless runner. Shared state of the registry and the input is reset around each
+// test.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/data.h"
+#include "core/save_data.h"
+#include "core/shell_links.h"
+#include "ext/ext.h"
+#include "runtime/app/clock.h"
+#include "runtime/app/frame_step.h"
+#include "runtime/app/headless_window.h"
+#include "runtime/app/loop_control.h"
+#include "runtime/app/random.h"
+#include "runtime/app/services.h"
+#include "runtime/host/host.h"
+#include "runtime/input/input.h"
+#include "runtime/scene/stage.h"
+#include "runtime/sound/sound.h"
+#include "runtime/store/local_store.h"
+#include "scores/reward.h"
+#include "shell/keys.h"
+#include "shell/main.h"
+
+namespace nf {
+
+class TestHost final : public rt::Host {
+public:
+    TestHost(std::optional<rt::Profile> profile, rt::DisplayInfo display, rt::Locale locale)
+        : rt::Host(std::move(profile), {}), display_(display), locale_(std::move(locale)) {}
+    rt::DisplayInfo display() const override { return display_; }
+    std::string osName() const override { return "Linux"; }
+    rt::Locale locale() const override { return locale_; }
+    void setKeepAwake(bool on) override { awake_ = on; }
+    bool keepAwake() const override { return awake_; }
+
+private:
+    rt::DisplayInfo display_;
+    rt::Locale locale_;
+    bool awake_ = false;
+};
+
+// Resets what the shell and the registry keep between runs.
+inline void ResetSharedState() {
+    Data::userSO.reset();
+    Data::globalSO.reset();
+    Data::stores.reset();
+    Data::userID = "default";
+    Data::root = nullptr;
+    Data::buttoncheck.reset();
+    Data::buttonclosest.reset();
+    Data::heldbutton.reset();
+    Data::scaledbutton.reset();
+    Data::tintedbutton.reset();
+    Data::buttondist = Data::buttonclosestdist = Data::kNoButtonDistance;
+    Data::buttonover = false;
+    Data::mnav_a = 0;
+    SaveData::hooks = {};
+    Reward::hooks = {};
+    ShellLinks::course.reset();
+    Keys::inst().Reset();
+}
+
+struct ShellOptions {
+    std::optional<rt::Profile> profile = rt::Profile{"default", "", "en-GB"};
+    rt::Locale device{"en", "GB", ""};
+    int width = 2436;
+    int height = 1125;
+};
+
+class ShellRun {
+public:
+    explicit ShellRun(std::shared_ptr<rt::StoreService> stores, ShellOptions options = {})
+        : stores_(std::move(stores)),
+          window_({options.width, options.height}),
+          host_(options.profile, {options.width, options.height, 96, true}, options.device),
+          sound_(rt::makeHeadlessSound(rt::SoundLibrary::standard(),
+                                       [this] { return double(clock_.milliseconds()); })),
+          services_{stage_, *stores_, *sound_, input_, host_, window_, clock_, random_, loop_} {
+        main_.start(services_);
+    }
+    ~ShellRun() {
+        stage_.removeChildren();
+        ResetSharedState();
+    }
+
+    // Runs frames up to and including `last`; `each` (if any) runs after every frame.
+    template <class After>
+    void RunTo(int last, After&& each) {
+        while (frame_ < last) {
+            ++frame_;
+            clock_.setFrame(frame_);
+            rt::stepFrame(input_, stage_, main_, loop_);
+            each(frame_);
+        }
+    }
+    void RunTo(int last) {
+        RunTo(last, [](int) {});
+    }
+    // A press and a release delivered with the next frame: a tap.
+    void Tap(rt::Point at = {1218, 560}) {
+        input_.push(rt::makeInputEvent(rt::InputKind::PointerDown, at));
+        input_.push(rt::makeInputEvent(rt::InputKind::PointerUp, at));
+    }
+    void Push(rt::InputKind kind, rt::Point at = {1218, 560}) { input_.push(rt::makeInputEvent(kind, at)); }
+
+    Main& main() { return main_; }
+    TestHost& host() { return host_; }
+    rt::SoundService& sound() { return *sound_; }
+    rt::LoopControl& loop() { return loop_; }
+    int frame() const { return frame_; }
+
+private:
+    std::shared_ptr<rt::StoreService> stores_;
+    rt::Stage stage_;
+    rt::HeadlessWindow window_;
+    TestHost host_;
+    rt::FrameClock clock_;
+    std::unique_ptr<rt::SoundService> sound_;
+    rt::Input input_;
+    rt::Random random_{1};
+    rt::LoopControl loop_;
+    rt::Services services_;
+    Main main_;
+    int frame_ = 0;
+};
+
+}  // namespace nf

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/save_stores.h"
+#include "runtime/scene/clip.h"
+#include "shell_fixture.h"
+
+namespace nf {
+namespace {
+
+// The first frame at which each stage of the start sequence had ended.
+struct Milestones {
+    int studio = 0;    // the first splash is gone, the studio splash is up
+    int logo = 0;      // the studio splash is gone, the logo plays
+    int platform = 0;  // the platform was started
+    int done = 0;      // the sequence is over and the first screen was opened
+};
+
+Milestones Watch(ShellRun& run, const std::vector<int>& taps, int last) {
+    Milestones m;
+    Main& main = run.main();
+    run.RunTo(last, [&](int frame) {
+        for (int t : taps)
+            if (t == frame + 1) run.Tap();
+        if (!m.studio && !main.splash1) m.studio = frame;
+        if (!m.logo && m.studio && !main.splash2) m.logo = frame;
+        if (!m.platform && Ext::started) m.platform = frame;
+        if (!m.done && !main.loadseq) m.done = frame;
+    });
+    return m;
+}
+
+struct SequenceCase {
+    const char* name;
+    std::vector<int> taps;  // frames whose input holds a tap (it reads as a release one frame on)
+    Milestones expected;
+};
+
+TEST(StartSequence, FramesWithAndWithoutSkips) {
+    const SequenceCase cases[] = {
+        // The splash fades from its 31st counted frame to nothing at its 60th; the studio
+        // splash runs 64 frames; the platform starts on logo frame 153 and answers before the
+        // next frame, which opens the first screen.
+        {"no input", {}, {61, 125, 278, 279}},
+        {"a skip in the first six frames is ignored", {4}, {61, 125, 278, 279}},
+        {"skip the first splash", {10}, {11, 75, 228, 229}},
+        {"skip every stage", {10, 20, 30}, {11, 21, 31, 32}},
+        // A skip on the logo counts at once, but the logo stays until its 7th frame.
+        {"skip on the third logo frame", {10, 20, 23}, {11, 21, 24, 28}},
+    };
+    for (const SequenceCase& c : cases) {
+        ShellRun run(rt::makeMemoryStores());
+        const Milestones m = Watch(run, c.taps, 400);
+        EXPECT_EQ(m.studio, c.expected.studio) << c.name;
+        EXPECT_EQ(m.logo, c.expected.logo) << c.name;
+        EXPECT_EQ(m.platform, c.expected.platform) << c.name;
+        EXPECT_EQ(m.done, c.expected.done) << c.name;
+    }
+}
+
+TEST(StartSequence, RepeatedSkipsStartThePlatformOnce) {
+    ShellRun run(rt::makeMemoryStores(), {std::nullopt});
+    int loads = 0;
+    run.RunTo(125);
+    ASSERT_TRUE(run.main().logoanim && run.main().logoanim->visible());
+    // Every tap on the waiting logo shows the spinner again but asks the platform only once.
+    for (int i = 0; i < 5; ++i) {
+        run.Tap();
+        run.RunTo(run.frame() + 3, [&](int) { loads += Ext::answerPending ? 1 : 0; });
+    }
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(Ext::started);
+}
+
+TEST(StartGate, WithoutAProfileTheLogoWaits) {
+    ShellRun run(rt::makeMemoryStores(), {std::nullopt});
+    run.RunTo(600);
+    Main& main = run.main();
+    EXPECT_TRUE(main.loadseq);
+    EXPECT_FALSE(main.gateway);
+    ASSERT_TRUE(main.logoanim);
+    EXPECT_TRUE(main.logoanim->childByName("spinner")->visible());
+    // A profile arriving later (a player signs in) opens the gate and the first screen.
+    run.host().sdk().changePlayer("late");
+    run.RunTo(601);
+    EXPECT_FALSE(main.loadseq);
+    EXPECT_EQ(Data::userID, "late");
+}
+
+TEST(StartGate, AnotherPlayersProfileSwitchesTheSaveAndRestartsWithoutTheSequence) {
+    ShellRun run(rt::makeMemoryStores(), {rt::Profile{"p1", "", "fr-FR"}});
+    run.RunTo(278);
+    EXPECT_TRUE(run.main().loadseq);
+    run.RunTo(279);
+    Main& main = run.main();
+    EXPECT_FALSE(main.loadseq);
+    EXPECT_EQ(Data::userID, "p1");
+    EXPECT_EQ(DeviceRecord::userID(), "p1");
+    EXPECT_FALSE(main.splash1 || main.splash2 || main.logoanim);
+    EXPECT_TRUE(main.sky->visible());
+    EXPECT_TRUE(main.backtomenubutton);
+}
+
+TEST(StartGate, APhoneReopensTheLastPlayersSave) {
+    const std::shared_ptr<rt::StoreService> stores = rt::makeMemoryStores();
+    {
+        ShellRun first(stores, {rt::Profile{"p1", "", "en-GB"}});
+        first.RunTo(280);
+    }
+    ShellRun second(stores, {rt::Profile{"p1", "", "en-GB"}});
+    // Before the platform has said anything, the save of the last player is the one open.
+    EXPECT_EQ(Data::userID, "p1");
+    second.RunTo(280);
+    EXPECT_FALSE(second.main().loadseq);
+    EXPECT_EQ(Data::userID, "p1");
+}
+
+}  // namespace
+}  // namespace nf
