@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "runtime/store/local_store.h"
 
 namespace {
@@ -29,7 +31,7 @@ void fillLikeASave(rt::StoreValue& data, std::size_t targetBytes, const rt::Loca
 }
 
 void BM_StoreFlush200KB(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / "nf_bench_store_flush";
+    const fs::path folder = fs::temp_directory_path() / ("nf_bench_store_flush_" + std::to_string(getpid()));
     fs::remove_all(folder);
     {
         const auto store = rt::makeFileStores(folder)->open("TG2_default");

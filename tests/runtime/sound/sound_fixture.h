@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "runtime/scene/trace.h"
 #include "runtime/sound/sound_library.h"
 
@@ -49,7 +51,8 @@ class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::path(::testing::TempDir()) / "nf_sound"
+        // The process id keeps runs in other build folders at the same time apart.
+        folder_ = std::filesystem::path(::testing::TempDir()) / ("nf_sound_" + std::to_string(getpid()))
                   / (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
@@ -63,7 +66,7 @@ protected:
     }
     void TearDown() override {
         setTraceSink(oldSink_);
-        std::filesystem::remove_all(folder_);
+        std::filesystem::remove_all(folder_.parent_path());
     }
 
     std::filesystem::path folder_;

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include <unistd.h>
+
 #include "runtime/scene/trace.h"
 #include "runtime/store/local_store.h"
 
@@ -28,13 +30,15 @@ class FileStoresTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::path(::testing::TempDir()) / "nf_stores" / (std::string(info->test_suite_name()) + "." + info->name());
+        // The process id keeps runs in other build folders at the same time apart.
+        folder_ = fs::path(::testing::TempDir()) / ("nf_stores_" + std::to_string(getpid()))
+                  / (std::string(info->test_suite_name()) + "." + info->name());
         fs::remove_all(folder_);
         oldSink_ = setTraceSink([this](std::string_view m) { traces_.emplace_back(m); });
     }
     void TearDown() override {
         setTraceSink(oldSink_);
-        fs::remove_all(folder_);
+        fs::remove_all(folder_.parent_path());
     }
 
     // Files in the folder named like "TG2_default.json.unreadable-20250131-235959".
