@@ -68,6 +68,8 @@ public:
     // --- the frame (main_loop.cpp) ---
     void mainloop();
     void TouchStuff();
+    // The frame's button pick becomes the next frame's winner.
+    static void HandPickOver();
     // Pointer events, as they arrive between frames.
     void PointerDown(rt::Point stage);
     void PointerUp();
@@ -207,20 +209,15 @@ private:
     void BuildOverlays();
     void DetectPlatform(std::string_view osLower);
     void TakeInput();
-    void AddSkyGuard();
     bool SkipInput() const;
-    void LeaveLogo(bool skip);
     void UpdateScreen();
     bool UpdateResumePage();
     void MixAudio();
     void KeepLayersStacked();
-    void HandPickOver();
     bool MusicCut() const;
     void FinishTipFill();
     void DesktopControls();
     void Flush();
-    void Switched(std::string_view what);
-    rt::Container* SceneLayer() const { return visualmaster.get(); }
     void ReopenLastView(bool course);
 
     rt::Services* services_ = nullptr;
