@@ -1,0 +1,91 @@
+#pragma once
+// Screens that only count what the shell asks of them, registered as the shell's makers.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/main.h"
+#include "shell/screens.h"
+
+namespace nf {
+
+// Which screen updated, in order, across all fakes.
+inline std::vector<std::string>& UpdateLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+class FakeMenu final : public MenuScreen {
+public:
+    void Update() override { UpdateLog().push_back("menu"); }
+    int Choice() const override { return -1; }
+    bool SubmenuOpen() const override { return false; }
+    void Back() override {}
+};
+
+class FakeScores final : public ScoresScreen {
+public:
+    explicit FakeScores(int id) : id_(id) {}
+    void Update() override { UpdateLog().push_back("scores"); }
+    int CourseID() const override { return id_; }
+
+private:
+    int id_;
+};
+
+class FakeCourse final : public CourseScreen {
+public:
+    FakeCourse(int id, int hole) : id_(id), hole_(hole) {}
+    void Update() override { UpdateLog().push_back("course"); }
+    // Saves as a course does when it closes: into the store open now.
+    void PrepareForRemoval() override {
+        ++removals;
+        if (onRemoval) onRemoval();
+    }
+    int CourseID() const override { return id_; }
+    int CurrentHole() const override { return hole_; }
+    std::shared_ptr<rt::Container> Artwork() const override { return nullptr; }
+    void SaveGameStateBeforeClose() override { ++saves; }
+    void ConfirmRestartHide() override {}
+    void AimingCancel() override {}
+    void SkinUpdate() override {}
+    bool InHoleTransition() const override { return false; }
+    void SetAutorestart() override {}
+    std::shared_ptr<rt::DisplayObject> TipButton() const override { return nullptr; }
+    std::shared_ptr<rt::Container> UIcont() const override { return nullptr; }
+    bool ShowUIbuttons() const override { return true; }
+
+    int removals = 0;
+    int saves = 0;
+    std::function<void()> onRemoval;
+
+private:
+    int id_;
+    int hole_;
+};
+
+class FakeSettings final : public SettingsScreen {
+public:
+    void Update() override { UpdateLog().push_back("settings"); }
+    void RefreshSelectors() override {}
+};
+
+class FakeProfile final : public ProfileScreen {
+public:
+    void Update() override { UpdateLog().push_back("profile"); }
+    void Initiate(bool, bool) override {}
+    double RankUpdateMs() const override { return 0; }
+    void CleanUp() override {}
+};
+
+inline void RegisterFakes(Main& main) {
+    UpdateLog().clear();
+    main.makers.mainMenu = [](int, int) { return std::make_shared<FakeMenu>(); };
+    main.makers.scores = [](int id, bool, int, int) { return std::make_shared<FakeScores>(id); };
+    main.makers.course = [](int id, int hole, bool, bool) { return std::make_shared<FakeCourse>(id, hole); };
+    main.makers.settings = [](bool, int, int) { return std::make_shared<FakeSettings>(); };
+    main.makers.profile = [] { return std::make_shared<FakeProfile>(); };
+}
+
+}  // namespace nf

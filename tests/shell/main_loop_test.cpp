@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/course_record.h"
+#include "core/global_record.h"
+#include "core/save_stores.h"
+#include "enums/menus.h"
+#include "fake_screens.h"
+#include "shell_fixture.h"
+
+namespace nf {
+namespace {
+
+// A shell past its start sequence, with fake screens.
+class Started : public ::testing::Test {
+protected:
+    explicit Started(ShellOptions options = {}) : run(rt::makeMemoryStores(), options) {
+        RegisterFakes(run.main());
+        run.RunTo(279);
+        UpdateLog().clear();
+    }
+    ShellRun run;
+    Main& main = run.main();
+};
+
+TEST_F(Started, TheFirstScreenIsTheMainMenuWithItsIntro) {
+    ASSERT_TRUE(main.mainmenu);
+    EXPECT_FALSE(main.loadseq);
+    run.RunTo(run.frame() + 1);
+    EXPECT_EQ(UpdateLog(), std::vector<std::string>{"menu"});
+}
+
+TEST_F(Started, ExactlyOneScreenUpdatesInPriority) {
+    main.MenuRemove(CName::keep_par);  // a story course opens through its score screen
+    ASSERT_TRUE(main.scores);
+    ASSERT_FALSE(main.mainmenu);
+    main.CourseAdd(CName::keep_par, 3);
+    main.ScoresAdd(CName::keep_par, false);
+    EXPECT_FALSE(main.course->visible()) << "the course stays alive, hidden below";
+    struct Step {
+        const char* action;
+        std::string updated;
+    };
+    auto frame = [&] {
+        UpdateLog().clear();
+        run.RunTo(run.frame() + 1);
+        return UpdateLog().size() == 1 ? UpdateLog().front() : std::string("several");
+    };
+    EXPECT_EQ(frame(), "scores") << "a score screen over a course: only the score screen";
+    main.SettingsToggle();
+    EXPECT_EQ(frame(), "settings") << "the settings overlay outranks what lies below";
+    main.SettingsToggle();
+    EXPECT_FALSE(main.settings);
+    main.ScoresRemove(false);
+    EXPECT_TRUE(main.course->visible());
+    EXPECT_EQ(frame(), "course");
+}
+
+TEST_F(Started, TheOverlayOfThePlatformStopsEverything) {
+    run.Push(rt::InputKind::PointerDown);
+    run.host().sdk().showOverlay();
+    const int inc = main.inc;
+    run.RunTo(run.frame() + 10);
+    EXPECT_EQ(main.inc, inc);
+    EXPECT_EQ(main.mouseb, 1) << "a press made just before stays in its state";
+    EXPECT_TRUE(UpdateLog().empty());
+    run.host().sdk().hideOverlay();
+    run.RunTo(run.frame() + 1);
+    EXPECT_EQ(main.inc, inc + 1);
+    EXPECT_EQ(main.mouseb, 2);
+}
+
+TEST_F(Started, RestartWithoutArgumentsEndsOnTheMainMenu) {
+    main.MenuRemove(CName::geometry);  // a trip opens straight into its course
+    ASSERT_TRUE(main.course);
+    ASSERT_FALSE(main.scores);
+    main.Restart();
+    EXPECT_FALSE(main.course);
+    EXPECT_TRUE(main.mainmenu);
+}
+
+TEST_F(Started, ALanguageChangeReopensTheCourseWithTheLanguagePage) {
+    main.MenuRemove(CName::geometry);
+    main.Restart(MList::settings);
+    EXPECT_FALSE(main.mainmenu);
+    EXPECT_TRUE(main.course);
+    EXPECT_TRUE(main.settings);
+}
+
+TEST_F(Started, DeactivationSavesAndMutesActivationRestores) {
+    const double full = run.sound().masterVolume();
+    EXPECT_DOUBLE_EQ(full, 0.3);
+    GlobalRecord::set("pointcount", 1234);
+    main.deactivated();
+    EXPECT_FALSE(run.loop().tickActive());
+    EXPECT_DOUBLE_EQ(run.sound().masterVolume(), 0);
+    EXPECT_FALSE(run.host().keepAwake());
+    const int inc = main.inc;
+    run.RunTo(run.frame() + 5);
+    EXPECT_EQ(main.inc, inc) << "no frames run in the background";
+    main.activated();
+    EXPECT_TRUE(run.loop().tickActive());
+    EXPECT_DOUBLE_EQ(run.sound().masterVolume(), full);
+    run.RunTo(run.frame() + 1);
+    EXPECT_EQ(main.inc, inc + 1);
+}
+
+TEST_F(Started, DeactivationInACourseLetsTheCourseSave) {
+    main.MenuRemove(CName::geometry);
+    auto* course = dynamic_cast<FakeCourse*>(main.course.get());
+    ASSERT_TRUE(course);
+    main.deactivated();
+    EXPECT_EQ(course->saves, 1);
+    main.activated();
+}
+
+TEST_F(Started, SoundSwitchDrivesTheMixer) {
+    main.AudioSwitch();
+    EXPECT_DOUBLE_EQ(run.sound().masterVolume(), 0);
+    main.AudioSwitch();
+    EXPECT_DOUBLE_EQ(run.sound().masterVolume(), 0.3);
+    const int invert = GlobalRecord::integer("stickinvert");
+    main.StickInvertSwitch();
+    EXPECT_EQ(GlobalRecord::integer("stickinvert"), -invert);
+}
+
+TEST_F(Started, APlayerSwitchDuringACourseSavesIntoTheOldPlayersStore) {
+    main.MenuRemove(CName::geometry);
+    auto* course = dynamic_cast<FakeCourse*>(main.course.get());
+    ASSERT_TRUE(course);
+    course->onRemoval = [] { CourseRecord(CName::geometry).set("current_hole", 42); };
+    const std::shared_ptr<rt::LocalStore> oldStore = Data::userSO;
+    run.host().sdk().changePlayer("p2");
+    run.RunTo(run.frame() + 1);
+    EXPECT_EQ(Data::userID, "p2");
+    EXPECT_FALSE(main.course);
+    EXPECT_EQ(CourseRecord(CName::geometry).integer("current_hole"), -1)
+        << "the new player's record is untouched";
+    const rt::StoreValue* kept = oldStore->data().get("course" + std::to_string(CName::geometry));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->get("current_hole")->asNumber(), 42);
+}
+
+TEST_F(Started, TheResumePageOpensWhenThePlayerLeftInsideACourse) {
+    GlobalRecord::set("atmenu", false);
+    GlobalRecord::set("currentcourse", CName::geometry);
+    main.Restart(-1, true);
+    ASSERT_TRUE(main.profile);
+    EXPECT_FALSE(main.mainmenu);
+    run.RunTo(run.frame() + 1);
+    EXPECT_TRUE(main.profile) << "not left in its first frame";
+    run.Tap();
+    run.RunTo(run.frame() + 2);
+    EXPECT_FALSE(main.profile);
+    EXPECT_TRUE(main.course) << "a trip resumes straight into its course";
+}
+
+TEST_F(Started, TheResumePageWithoutInputWaitsForTheRankCount) {
+    GlobalRecord::set("atmenu", false);
+    GlobalRecord::set("currentcourse", CName::keep_par);
+    main.Restart(-1, true);
+    run.RunTo(run.frame() + 90);
+    EXPECT_TRUE(main.profile);
+    run.RunTo(run.frame() + 2);
+    EXPECT_FALSE(main.profile);
+    EXPECT_TRUE(main.scores) << "a story course resumes through its score screen";
+}
+
+}  // namespace
+}  // namespace nf
