@@ -68,7 +68,9 @@ public:
         } else {
             fs::remove(file_, ec);
         }
-        if (ec) return fail("cannot remove " + file_.string() + ": " + ec.message());
+        if (ec && ec != std::errc::no_such_file_or_directory) {
+            return fail("cannot remove " + file_.string() + ": " + ec.message());
+        }
         fileIsGood_ = false;
         return true;
     }

@@ -185,6 +185,9 @@ TEST_F(FileStoresTest, ClearEmptiesTheDataAndKeepsTheLastGoodFileAsBackup) {
 
     ASSERT_TRUE(store->flush());
     EXPECT_EQ(makeFileStores(folder_)->open("TG2_default")->data().size(), 0u);
+
+    fs::remove(file());  // a file already gone leaves nothing to remove
+    EXPECT_TRUE(store->clear());
 }
 
 TEST_F(FileStoresTest, AnUnusableFolderGivesAStoreInMemoryThatReportsItsFlushesFailing) {
