@@ -29,6 +29,7 @@ struct Services;
 namespace nf {
 
 class FPSDemo;
+class Message;
 
 class Main final : public rt::Game {
 public:
@@ -198,6 +199,7 @@ public:
     std::shared_ptr<rt::Clip> paper;
     std::shared_ptr<rt::Clip> debugtext;
     std::shared_ptr<rt::Clip> selectionrings;
+    std::shared_ptr<Message> messageoverlay;
     std::shared_ptr<rt::Clip> confirmrestart;
     std::shared_ptr<rt::DisplayObject> backtomenubutton;
     std::shared_ptr<FPSDemo> fpsDemo;
@@ -216,6 +218,8 @@ private:
     void KeepLayersStacked();
     bool MusicCut() const;
     void FinishTipFill();
+    void CloseTipOnInput();
+    void RewardNoticeShown(int type, int id, double x, double y);
     void DesktopControls();
     void Flush();
     void ReopenLastView(bool course);

@@ -6,12 +6,17 @@
 #include "core/fps_demo.h"
 #include "core/global_record.h"
 #include "core/loc.h"
+#include "core/message.h"
+#include "core/pmanager.h"
 #include "core/save_data.h"
 #include "core/set.h"
 #include "core/sfx.h"
+#include "core/snd_preset.h"
 #include "core/shell_state.h"
 #include "core/tint.h"
+#include "enums/collections.h"
 #include "enums/menus.h"
+#include "enums/particles.h"
 #include "enums/platform.h"
 #include "ext/ext.h"
 #include "ext/web.h"
@@ -121,7 +126,9 @@ void Main::init(rt::Services& services) {
     // 15-16. Services; the putt sound once, silently, so its first real play starts at once.
     Reward::hooks.clockMs = [&services] { return static_cast<double>(services.clock.milliseconds()); };
     Reward::hooks.achievementUnlocked = [](int id) { Ext::unlock_achievement(id); };
+    Reward::hooks.noticeShown = [this](int type, int id, double x, double y) { RewardNoticeShown(type, id, x, y); };
     Reward::Init();
+    if (PManager::pool.empty()) PManager::Init();
     SFX::playSound("putt1", SChan::gen, 0, 0);
 
     BuildLayers();
@@ -214,6 +221,10 @@ void Main::BuildOverlays() {
     selectionrings->setScale(1 + screenRange);
     toplayer->addChild(selectionrings);
 
+    // 24. The message overlay for tips and notices.
+    messageoverlay = Message::Make(screenRange);
+    toplayer->addChild(messageoverlay);
+
     // 25. The course's restart confirmation, top right.
     confirmrestart = MakeClip("RestartConfirm");
     Set::TextBox(confirmrestart->childByName("title"), Loc::str("l_confirm"), Col::defaultText, 3);
@@ -225,6 +236,13 @@ void Main::BuildOverlays() {
     toplayer->addChild(confirmrestart);
     CornerPosition(*toplayer, *confirmrestart, -300, 120, s);
     confirmrestart->setVisible(false);
+}
+
+void Main::RewardNoticeShown(int type, int id, double x, double y) {
+    SFX::playSound("trophy", SChan::gen, 1.8);
+    Ext::vib();
+    for (int i = 0; i < 16; ++i) PManager::add(*toplayer, PType::spark, 8, {x, y});
+    if (type == RewardType::species) SndPreset::SpeciesNoise(id);
 }
 
 }  // namespace nf

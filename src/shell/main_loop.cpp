@@ -2,8 +2,12 @@
 // mix, the input counters, the stacking of the overlays, the particles and the hand-over of the
 // frame's button pick.
 
+#include <algorithm>
+
 #include "core/data.h"
 #include "core/global_record.h"
+#include "core/message.h"
+#include "core/pmanager.h"
 #include "core/set.h"
 #include "core/sfx.h"
 #include "core/shell_state.h"
@@ -11,6 +15,7 @@
 #include "core/shell_links.h"
 #include "enums/courses.h"
 #include "enums/menus.h"
+#include "enums/particles.h"
 #include "enums/platform.h"
 #include "ext/ext.h"
 #include "runtime/app/clock.h"
@@ -82,6 +87,7 @@ void Main::mainloop() {
     if (gameblocked) return;
     if (menunav_enabled) Ext::MenuNavUpdate();
     mouseb_prev = mouseb;
+    CloseTipOnInput();
     FinishTipFill();
     if (kDesktopBuild || testmode) DesktopControls();
 
@@ -96,6 +102,7 @@ void Main::mainloop() {
     MixAudio();
     TouchStuff();
     KeepLayersStacked();
+    PManager::update();
     if (backtomenubutton && backtomenubutton->visible() != Data::mouseInUse) {
         backtomenubutton->setVisible(backtomenubutton && backbuttonpresent && Data::mouseInUse);
         if (Data::mouseInUse) backtomenubutton->setAlpha(0);
@@ -119,6 +126,15 @@ void Main::UpdateScreen() {
     }
 }
 
+void Main::CloseTipOnInput() {
+    if (!messageoverlay || !messageoverlay->visible()) return;
+    Set::TweenMov(*messageoverlay, 0.3);
+    const Keys& keys = Keys::inst();
+    const bool keyPressed = std::find(keys.key.begin(), keys.key.end(), 1) != keys.key.end();
+    // The same input still reaches the screen in this frame.
+    if (mouseb != 0 || Data::joybutton == 1 || keyPressed) messageoverlay->FinishTip();
+}
+
 void Main::FinishTipFill() {
     const std::shared_ptr<rt::Clip> tipfill = ShellLinks::tipfill.lock();
     if (!course || !tipfill || !tipfill->visible() || !tipfill->onLastFrame()) return;
@@ -126,6 +142,12 @@ void Main::FinishTipFill() {
     if (const auto tip = course->TipButton()) {
         tip->setVisible(course->ShowUIbuttons());
         tip->setScale(1.5 * tip->number("sctarg", 1));
+        if (const auto layer = course->UIcont()) {
+            for (int i = 0; i < 10; ++i) {
+                const rt::Point at{tip->x() + Data::rng().next() * 50 - 25, tip->y() + Data::rng().next() * 50 - 25};
+                PManager::add(*layer, PType::star, 0.5, at);
+            }
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/course_record.h"
 #include "core/global_record.h"
+#include "core/message.h"
 #include "core/save_stores.h"
 #include "enums/menus.h"
 #include "fake_screens.h"
@@ -71,6 +72,16 @@ TEST_F(Started, TheOverlayOfThePlatformStopsEverything) {
     run.RunTo(run.frame() + 1);
     EXPECT_EQ(main.inc, inc + 1);
     EXPECT_EQ(main.mouseb, 2);
+}
+
+TEST_F(Started, ATapThatClosesATipAlsoReachesTheScreen) {
+    main.messageoverlay->Show(1, "title", "text");
+    ASSERT_TRUE(main.messageoverlay->visible());
+    run.Tap();
+    run.RunTo(run.frame() + 1);
+    EXPECT_FALSE(main.messageoverlay->visible());
+    EXPECT_EQ(UpdateLog(), std::vector<std::string>{"menu"});
+    EXPECT_EQ(main.mouseb, -1) << "the screen still sees the tap on the next frame";
 }
 
 TEST_F(Started, RestartWithoutArgumentsEndsOnTheMainMenu) {
