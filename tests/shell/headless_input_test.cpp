@@ -76,6 +76,7 @@ TEST_F(HeadlessShell, TapsSkipToTheGateAndAPlayerChangeSwitchesTheSave) {
 TEST_F(HeadlessShell, WithoutInputTheProfileIsReadOnTheFrameAfterLogoFrame153) {
     // The platform's profile names another player: selecting that save flushes it, so its file
     // appears on the frame the gate opens and not before.
+    if (kDesktopBuild) GTEST_SKIP() << "the desktop's logo leaves on its own timer";
     std::ofstream(folder_ / "data" / "profile.json") << R"({"player": "p1", "language": "en-GB"})";
     EXPECT_EQ(Run("", 278), 0);
     EXPECT_TRUE(Store("p1").is_null());

@@ -103,7 +103,7 @@ TEST_F(Started, ALanguageChangeReopensTheCourseWithTheLanguagePage) {
 
 TEST_F(Started, DeactivationSavesAndMutesActivationRestores) {
     const double full = run.sound().masterVolume();
-    EXPECT_DOUBLE_EQ(full, 0.3);
+    EXPECT_DOUBLE_EQ(full, kDesktopBuild ? 0.5 : 0.3);
     GlobalRecord::set("pointcount", 1234);
     main.deactivated();
     EXPECT_FALSE(run.loop().tickActive());
@@ -132,7 +132,7 @@ TEST_F(Started, SoundSwitchDrivesTheMixer) {
     main.AudioSwitch();
     EXPECT_DOUBLE_EQ(run.sound().masterVolume(), 0);
     main.AudioSwitch();
-    EXPECT_DOUBLE_EQ(run.sound().masterVolume(), 0.3);
+    EXPECT_DOUBLE_EQ(run.sound().masterVolume(), main.fullvol);
     const int invert = GlobalRecord::integer("stickinvert");
     main.StickInvertSwitch();
     EXPECT_EQ(GlobalRecord::integer("stickinvert"), -invert);

@@ -35,6 +35,8 @@ struct SequenceCase {
     const char* name;
     std::vector<int> taps;  // frames whose input holds a tap (it reads as a release one frame on)
     Milestones expected;
+    // The desktop configuration: no first splash to watch, the gate open from the start.
+    Milestones desktop;
 };
 
 TEST(StartSequence, FramesWithAndWithoutSkips) {
@@ -42,20 +44,21 @@ TEST(StartSequence, FramesWithAndWithoutSkips) {
         // The splash fades from its 31st counted frame to nothing at its 60th; the studio
         // splash runs 64 frames; the platform starts on logo frame 153 and answers before the
         // next frame, which opens the first screen.
-        {"no input", {}, {61, 125, 278, 279}},
-        {"a skip in the first six frames is ignored", {4}, {61, 125, 278, 279}},
-        {"skip the first splash", {10}, {11, 75, 228, 229}},
-        {"skip every stage", {10, 20, 30}, {11, 21, 31, 32}},
+        {"no input", {}, {61, 125, 278, 279}, {1, 65, 218, 218}},
+        {"a skip in the first six frames is ignored", {4}, {61, 125, 278, 279}, {1, 65, 218, 218}},
+        {"skip the first splash", {10}, {11, 75, 228, 229}, {1, 11, 164, 164}},
+        {"skip every stage", {10, 20, 30}, {11, 21, 31, 32}, {1, 11, 21, 21}},
         // A skip on the logo counts at once, but the logo stays until its 7th frame.
-        {"skip on the third logo frame", {10, 20, 23}, {11, 21, 24, 28}},
+        {"skip on the third logo frame", {10, 20, 23}, {11, 21, 24, 28}, {1, 11, 21, 21}},
     };
     for (const SequenceCase& c : cases) {
         ShellRun run(rt::makeMemoryStores());
         const Milestones m = Watch(run, c.taps, 400);
-        EXPECT_EQ(m.studio, c.expected.studio) << c.name;
-        EXPECT_EQ(m.logo, c.expected.logo) << c.name;
-        EXPECT_EQ(m.platform, c.expected.platform) << c.name;
-        EXPECT_EQ(m.done, c.expected.done) << c.name;
+        const Milestones& e = kDesktopBuild ? c.desktop : c.expected;
+        EXPECT_EQ(m.studio, e.studio) << c.name;
+        EXPECT_EQ(m.logo, e.logo) << c.name;
+        EXPECT_EQ(m.platform, e.platform) << c.name;
+        EXPECT_EQ(m.done, e.done) << c.name;
     }
 }
 
@@ -74,6 +77,7 @@ TEST(StartSequence, RepeatedSkipsStartThePlatformOnce) {
 }
 
 TEST(StartGate, WithoutAProfileTheLogoWaits) {
+    if (kDesktopBuild) GTEST_SKIP() << "the desktop's gate is open from the start";
     ShellRun run(rt::makeMemoryStores(), {std::nullopt});
     run.RunTo(600);
     Main& main = run.main();
@@ -89,6 +93,7 @@ TEST(StartGate, WithoutAProfileTheLogoWaits) {
 }
 
 TEST(StartGate, AnotherPlayersProfileSwitchesTheSaveAndRestartsWithoutTheSequence) {
+    if (kDesktopBuild) GTEST_SKIP() << "the desktop's gate is open from the start";
     ShellRun run(rt::makeMemoryStores(), {rt::Profile{"p1", "", "fr-FR"}});
     run.RunTo(278);
     EXPECT_TRUE(run.main().loadseq);

@@ -122,6 +122,7 @@ TEST_F(Pick, SlidingOntoAButtonActivatesOnlyIfItWonTheFrameBefore) {
 }
 
 TEST_F(Pick, IdlePointerOnPhonesClearsTheWinner) {
+    if (!Main::onMobile) GTEST_SKIP() << "a mouse is measured even when idle";
     Frame(560, true, true);
     Frame(560);
     const Answers idle = Frame(560);
