@@ -64,7 +64,14 @@ void Ext::vib(bool prepare) {
 void Ext::Setup_OB() {
     // Listening once is enough: starting again on every tap would stack up listeners that each
     // read the profile again.
-    if (!host_ || !ob_isSupported || started) return;
+    if (!host_ || started) return;
+    if (!ob_isSupported) {
+        // Without the platform no profile will ever come: play on the save already open rather
+        // than wait on the logo for ever.
+        Log("platform not supported: the open save is played");
+        if (Data::root) Data::root->gateway = true;
+        return;
+    }
     try {
         started = true;
         rt::PlatformSdk& sdk = host_->sdk();

@@ -103,6 +103,7 @@ void Main::mainloop() {
     TouchStuff();
     KeepLayersStacked();
     PManager::update();
+    if (testmode && Data::showdebuginfo && mainmenu && inc % 60 == 12) Set::OBXDebugText("");
     if (backtomenubutton && backtomenubutton->visible() != Data::mouseInUse) {
         backtomenubutton->setVisible(backtomenubutton && backbuttonpresent && Data::mouseInUse);
         if (Data::mouseInUse) backtomenubutton->setAlpha(0);

@@ -138,6 +138,19 @@ TEST_F(Started, SoundSwitchDrivesTheMixer) {
     EXPECT_EQ(GlobalRecord::integer("stickinvert"), -invert);
 }
 
+TEST_F(Started, VibrationFollowsItsSwitch) {
+    rt::Vibration& v = run.host().vibration();
+    GlobalRecord::set("vibration", false);
+    Ext::vib(true);
+    Ext::vib();
+    EXPECT_EQ(v.prepares() + v.pulses(), 0);
+    main.VibrationSwitch();
+    Ext::vib(true);
+    Ext::vib();
+    EXPECT_EQ(v.prepares(), 1);
+    EXPECT_EQ(v.pulses(), 1);
+}
+
 TEST_F(Started, APlayerSwitchDuringACourseSavesIntoTheOldPlayersStore) {
     main.MenuRemove(CName::geometry);
     auto* course = dynamic_cast<FakeCourse*>(main.course.get());
