@@ -2,8 +2,6 @@
 
 #include <cctype>
 
-#include "enums/platform.h"
-
 namespace nf {
 
 Keys& Keys::inst() {
@@ -11,13 +9,14 @@ Keys& Keys::inst() {
     return keys;
 }
 
-void Keys::KeyDown(int code, std::string_view typed, std::int64_t nowMs) {
-    if (!Valid(code) || key[code] > 0) return;
-    input[code] = 1;
-    if (code != Kcode::backspace) {
-        keystring += typed;
-        lastKeyMs = nowMs;
-    }
+void Keys::KeyDown(int code) {
+    if (Valid(code) && key[code] <= 0) input[code] = 1;
+}
+
+void Keys::Typed(std::string_view text, std::int64_t nowMs) {
+    if (text.empty()) return;
+    keystring += text;
+    lastKeyMs = nowMs;
 }
 
 void Keys::KeyUp(int code) {

@@ -18,8 +18,10 @@ public:
     static Keys& inst();
 
     // Key events as they arrive; a down of a key already down is a repeat and ignored.
-    void KeyDown(int code, std::string_view typed, std::int64_t nowMs);
+    void KeyDown(int code);
     void KeyUp(int code);
+    // Characters typed (backspace types none).
+    void Typed(std::string_view text, std::int64_t nowMs);
     // Its own step once a frame: counters move on, pending events take over.
     void Step(std::int64_t nowMs);
     // Forgets every key and the typed text.

@@ -25,6 +25,7 @@ void Main::deactivated() {
     Flush();
     services_->host.setKeepAwake(false);
     services_->loop.removeTick();
+    if (const auto& music = SFX::schanArray[SChan::music]) musicposition = music->positionMs();
     services_->sound.setMasterVolume(0);
 }
 

@@ -176,6 +176,8 @@ public:
 
     // --- state: sound and settings ---
     double fullvol = 0;
+    // Where the music was when the app went to the background (ms).
+    double musicposition = 0;
     XORandom xorandom;
 
     // --- screens ---
@@ -222,7 +224,8 @@ private:
     void RewardNoticeShown(int type, int id, double x, double y);
     void DesktopControls();
     void Flush();
-    void ReopenLastView(bool course);
+    void ReopenLastView(bool inCourse);
+    void OpenCourseView(int courseID);
 
     rt::Services* services_ = nullptr;
 };

@@ -55,11 +55,10 @@ void Main::TakeInput() {
                 if (keysListen) mousewheel += e.value;
                 break;
             case rt::InputKind::KeyDown:
-                if (keysListen) {
-                    const bool printable = e.code >= 32 && e.code < 127;
-                    Keys::inst().KeyDown(e.code, printable ? std::string(1, static_cast<char>(e.code)) : "",
-                                         services_->clock.milliseconds());
-                }
+                if (keysListen) Keys::inst().KeyDown(e.code);
+                break;
+            case rt::InputKind::Text:
+                if (keysListen) Keys::inst().Typed(e.text, services_->clock.milliseconds());
                 break;
             case rt::InputKind::KeyUp:
                 if (keysListen) Keys::inst().KeyUp(e.code);

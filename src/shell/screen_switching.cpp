@@ -237,13 +237,22 @@ void Main::Restart(int openmenu, bool userswitch) {
 }
 
 void Main::ReopenLastView(bool inCourse) {
-    if (!inCourse && currentview < storyCourseTot) {
-        ScoresAdd(currentview, true, 0, -200);
-        SFX::playSound("snd_islandmusic1", SChan::music, mix.musicvol, -1);
-    } else {
+    if (inCourse) {
         CourseOpen(currentview);
+    } else {
+        OpenCourseView(currentview);
     }
     SettingsToggle(SetType::language);
+}
+
+void Main::OpenCourseView(int courseID) {
+    // A story course is entered through its score screen, whose play button resumes it.
+    if (courseID < storyCourseTot) {
+        ScoresAdd(courseID, true, 0, -200);
+        SFX::playSound("snd_islandmusic1", SChan::music, mix.musicvol, -1);
+    } else {
+        CourseOpen(courseID);
+    }
 }
 
 bool Main::UpdateResumePage() {
@@ -264,14 +273,6 @@ bool Main::UpdateResumePage() {
     return true;
 }
 
-void Main::ReturnToCourse() {
-    const int current = GlobalRecord::integer("currentcourse");
-    if (current < storyCourseTot) {
-        ScoresAdd(current, true, 0, -200);
-        SFX::playSound("snd_islandmusic1", SChan::music, mix.musicvol, -1);
-    } else {
-        CourseOpen(current);
-    }
-}
+void Main::ReturnToCourse() { OpenCourseView(GlobalRecord::integer("currentcourse")); }
 
 }  // namespace nf

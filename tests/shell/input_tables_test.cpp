@@ -78,10 +78,11 @@ TEST(PinchZoom, PanAndTouchOrder) {
 
 TEST(Keys, CountersAndTypedText) {
     Keys keys;
-    keys.KeyDown(65, "a", 0);
+    keys.KeyDown(65);
+    keys.Typed("a", 0);
     keys.Step(0);
     EXPECT_EQ(keys.key[65], 1);
-    keys.KeyDown(65, "a", 10);  // a repeat of the held key
+    keys.KeyDown(65);  // a repeat of the held key
     keys.Step(33);
     EXPECT_EQ(keys.key[65], 2);
     keys.KeyUp(65);
