@@ -215,7 +215,7 @@ private:
     void TakeInput();
     bool SkipInput() const;
     void UpdateScreen();
-    bool UpdateResumePage();
+    void UpdateResumePage();
     void MixAudio();
     void KeepLayersStacked();
     bool MusicCut() const;

@@ -17,7 +17,6 @@
 #include "runtime/app/services.h"
 #include "runtime/scene/clip.h"
 #include "runtime/scene/trace.h"
-#include "shell/keys.h"
 #include "shell/main.h"
 
 namespace nf {
@@ -255,14 +254,14 @@ void Main::OpenCourseView(int courseID) {
     }
 }
 
-bool Main::UpdateResumePage() {
+void Main::UpdateResumePage() {
     profile->Update();
     Set::TweenMov(*profile, 0.15);
     const double now = static_cast<double>(services_->clock.milliseconds());
     const bool rested = loadinc > 90 && now - profile->RankUpdateMs() > 900;
-    const bool input = loadinc > 1 && (mouseb == -1 || Data::mnav_a == 1 || Keys::inst().key[Kcode::space] == 1);
+    const bool input = loadinc > 1 && SkipInput();
     ++loadinc;
-    if (!rested && !input) return false;
+    if (!rested && !input) return;
     ++Data::mnav_a;
     mouseb = 0;
     profile->CleanUp();
@@ -270,7 +269,6 @@ bool Main::UpdateResumePage() {
     Data::profileview = -1;
     mix.musicvol = 0;
     ReturnToCourse();
-    return true;
 }
 
 void Main::ReturnToCourse() { OpenCourseView(GlobalRecord::integer("currentcourse")); }
