@@ -18,6 +18,7 @@
 #include "enums/menus.h"
 #include "enums/particles.h"
 #include "enums/platform.h"
+#include "ext/analytics.h"
 #include "ext/ext.h"
 #include "ext/web.h"
 #include "runtime/app/clock.h"
@@ -57,6 +58,7 @@ Main::~Main() {
     Web::Init(nullptr);
     SaveData::hooks = {};
     Reward::hooks = {};
+    ShellState::analyticsEvent = {};
     if (Data::root == this) Data::root = nullptr;
 }
 
@@ -127,6 +129,7 @@ void Main::init(rt::Services& services) {
     Reward::hooks.clockMs = [&services] { return static_cast<double>(services.clock.milliseconds()); };
     Reward::hooks.achievementUnlocked = [](int id) { Ext::unlock_achievement(id); };
     Reward::hooks.noticeShown = [this](int type, int id, double x, double y) { RewardNoticeShown(type, id, x, y); };
+    ShellState::analyticsEvent = [](std::string_view name) { Analytics::Event(name); };
     Reward::Init();
     if (PManager::pool.empty()) PManager::Init();
     SFX::playSound("putt1", SChan::gen, 0, 0);
