@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "enums/enums.h"
 #include "runtime/scene/container.h"
+#include "runtime/sound/sound_library.h"
 
 namespace nf {
 namespace {
@@ -51,6 +53,17 @@ TEST(DataTables, CourseTableRows) {
     EXPECT_EQ(Data::Story(StoryName::keep)->label, "Story1_KEEP");
     EXPECT_EQ(Data::Story(StoryName::stairway)->label, "Story2_STAIRWAY");
     EXPECT_EQ(Data::Story(StoryName::cage)->label, "Story3_CAGE");
+}
+
+// A course whose music the library lacks would run in silence.
+TEST(DataTables, EveryCourseMusicIsALibrarySound) {
+    const auto library = rt::SoundLibrary::fromManifest(
+        std::filesystem::path(NF_ASSET_DIR) / "sounds/manifest.json", NF_SOUND_DIR);
+    const std::vector<std::string> known = library.names();
+    for (int id = 0; id < CName::total; ++id) {
+        const std::string music(Data::Course(id)->music);
+        EXPECT_TRUE(std::binary_search(known.begin(), known.end(), music)) << music;
+    }
 }
 
 TEST(DataTables, LookupsOutsideATableGiveNothing) {
