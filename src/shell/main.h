@@ -83,6 +83,8 @@ public:
     bool CourseNewCheck(int courseID) const;
     void CourseAdd(int id, int starthole = -1, bool restart = false, bool cont = false);
     void CourseRemove();
+    // Saves and removes the running course, if any.
+    void CloseCourse();
     void CourseScores();
     void ScoresAdd(int courseID, bool fromMenu, int x = 0, int y = 0);
     void ScoresRemove(bool toMenu, int courseID = -1, int hole = -2);

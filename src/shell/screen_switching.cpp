@@ -69,13 +69,20 @@ void Main::CourseOpen(int courseID) {
 
 void Main::CourseAdd(int id, int starthole, bool restart, bool cont) {
     // A course is never reset in place: the old one saves and goes, a new one is built.
-    if (course) course->PrepareForRemoval();
-    if (course) CourseRemove();
+    CloseCourse();
     if (!makers.course) return Missing("course");
     course = makers.course(id, starthole, restart, cont);
     if (!course) return;
     visualmaster->addChild(course);
     ShellLinks::course = course;
+}
+
+void Main::CloseCourse() {
+    if (!course) return;
+    // Closing saves the course, which then removes itself; it stays alive until it returns.
+    const std::shared_ptr<CourseScreen> closing = course;
+    closing->PrepareForRemoval();
+    if (course == closing) CourseRemove();
 }
 
 void Main::CourseRemove() {
@@ -91,8 +98,7 @@ void Main::CourseScores() {
     if (id < storyCourseTot) {
         ScoresAdd(id, false, 0, 0);
     } else {
-        course->PrepareForRemoval();
-        if (course) CourseRemove();
+        CloseCourse();
         MainMenuAdd(id, -1);
     }
 }
@@ -110,8 +116,7 @@ void Main::ScoresAdd(int courseID, bool fromMenu, int x, int y) {
 void Main::ScoresRemove(bool toMenu, int courseID, int hole) {
     Data::ClearTouchObjects();
     if (toMenu) {
-        if (course) course->PrepareForRemoval();
-        if (course) CourseRemove();
+        CloseCourse();
         MainMenuAdd(courseID, -1);
     } else {
         sky->setVisible(false);
@@ -172,8 +177,7 @@ void Main::CloseCourseBeforeSwitch() {
         scores->PrepareForRemoval();
         Drop(scores);
     }
-    if (course) course->PrepareForRemoval();
-    if (course) CourseRemove();
+    CloseCourse();
 }
 
 void Main::Restart(int openmenu, bool userswitch) {
@@ -185,15 +189,13 @@ void Main::Restart(int openmenu, bool userswitch) {
         Drop(mainmenu);
     } else if (scores) {
         currentview = scores->CourseID();
-        if (course) course->PrepareForRemoval();
-        if (course) CourseRemove();
+        CloseCourse();
         scores->PrepareForRemoval();
         Drop(scores);
         if (openmenu != -1) reopen = Reopen::scores;
     } else if (course) {
         currentview = course->CourseID();
-        course->PrepareForRemoval();
-        if (course) CourseRemove();
+        CloseCourse();
         if (openmenu != -1) reopen = Reopen::course;
     }
     if (profile) {

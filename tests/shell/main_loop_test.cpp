@@ -119,6 +119,17 @@ TEST_F(Started, DeactivationSavesAndMutesActivationRestores) {
     EXPECT_EQ(main.inc, inc + 1);
 }
 
+TEST_F(Started, ACourseThatRemovesItselfWhileClosingIsReplaced) {
+    main.MenuRemove(CName::geometry);
+    auto* first = dynamic_cast<FakeCourse*>(main.course.get());
+    ASSERT_TRUE(first);
+    first->onRemoval = [this] { main.CourseRemove(); };
+    main.CourseAdd(CName::geometry, 5);
+    ASSERT_TRUE(main.course);
+    EXPECT_EQ(main.course->CurrentHole(), 5);
+    EXPECT_EQ(main.visualmaster->childIndex(*main.course) >= 0, true);
+}
+
 TEST_F(Started, DeactivationInACourseLetsTheCourseSave) {
     main.MenuRemove(CName::geometry);
     auto* course = dynamic_cast<FakeCourse*>(main.course.get());
