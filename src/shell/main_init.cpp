@@ -54,6 +54,12 @@ std::string LowerCase(std::string text) {
 Main::Main() = default;
 
 Main::~Main() {
+    if (services_) {
+        // The stores belong to the services of this run, which end with it.
+        Data::userSO.reset();
+        Data::globalSO.reset();
+        Data::stores.reset();
+    }
     Ext::Reset();
     Web::Init(nullptr);
     SaveData::hooks = {};
