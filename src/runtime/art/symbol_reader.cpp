@@ -82,6 +82,15 @@ std::string text(const json& o, const char* key, const Context& c, const std::st
     return v->get<std::string>();
 }
 
+// An alpha 0..1 as the top byte of 0xAARRGGBB; one outside is a fault and reads as opaque.
+uint32_t alphaBits(double alpha, const Context& c, const std::string& where) {
+    if (!(alpha >= 0 && alpha <= 1)) {
+        c.fail(where, "alpha " + std::to_string(alpha) + " is outside 0..1");
+        alpha = 1;
+    }
+    return static_cast<uint32_t>(std::lround(alpha * 255)) << 24;
+}
+
 // "#rrggbb" with an alpha 0..1 beside it, as 0xAARRGGBB.
 uint32_t colourOf(const json& v, double alpha, const Context& c, const std::string& where) {
     uint32_t rgb = 0;
@@ -92,18 +101,14 @@ uint32_t colourOf(const json& v, double alpha, const Context& c, const std::stri
         c.fail(where, "colour " + v.dump() + " is not \"#rrggbb\"");
         return 0xFF000000;
     }
-    if (!(alpha >= 0 && alpha <= 1)) {
-        c.fail(where, "alpha " + std::to_string(alpha) + " is outside 0..1");
-        alpha = 1;
-    }
-    return static_cast<uint32_t>(std::lround(alpha * 255)) << 24 | rgb;
+    return alphaBits(alpha, c, where) | rgb;
 }
 
 uint32_t colour(const json& o, const char* key, const char* alphaKey, uint32_t fallback, const Context& c,
                 const std::string& where) {
     const json* v = member(o, key);
     const double alpha = number(o, alphaKey, 1, c, where);
-    if (!v) return (fallback & 0xFFFFFF) | static_cast<uint32_t>(std::lround(alpha * 255)) << 24;
+    if (!v) return (fallback & 0xFFFFFF) | alphaBits(alpha, c, where);
     return colourOf(*v, alpha, c, where);
 }
 

@@ -19,6 +19,19 @@ StoreValue& StoreValue::operator=(const StoreValue& o) {
     return *this;
 }
 
+StoreValue& StoreValue::operator=(StoreValue&& o) noexcept {
+    if (this == &o) return *this;
+    // `o` may live inside this value's own tree: move it out before that tree is let go.
+    StoreValue taken(std::move(o));
+    type_ = taken.type_;
+    flag_ = taken.flag_;
+    number_ = taken.number_;
+    text_.swap(taken.text_);
+    list_.swap(taken.list_);
+    map_.swap(taken.map_);
+    return *this;
+}
+
 void StoreValue::become(Type t) {
     if (type_ == t) return;
     *this = StoreValue();

@@ -28,9 +28,9 @@ public:
 
     StoreValue(const StoreValue&) = default;
     StoreValue(StoreValue&&) noexcept = default;
-    // Copies first, so that a value may be given a copy of one of its own children.
+    // Both take the other value out first, so that a value may be given one of its own children.
     StoreValue& operator=(const StoreValue& o);
-    StoreValue& operator=(StoreValue&&) noexcept = default;
+    StoreValue& operator=(StoreValue&& o) noexcept;
 
     Type type() const { return type_; }
     bool isNull() const { return type_ == Type::Null; }

@@ -131,6 +131,7 @@ TEST(ArtLibraryFaults, EachBrokenFileIsReportedByFileSymbolAndFault) {
         {"path.json", "path.json: Bent: path: malformed path: command 'L' needs 2 numbers"},
         {"unknown_field.json", "unknown_field.json: Typo: unknown field \"fil\""},
         {"colour.json", "colour.json: Tint: path: colour \"red\" is not \"#rrggbb\""},
+        {"alpha.json", "alpha.json: Faded: alpha 2.000000 is outside 0..1"},
         {"bitmap.json", "bitmap.json: Pic: bitmap file not found: missing.png"},
         {"kind.json", "kind.json: Odd: \"kind\" must be"},
         {"key_frame.json", "key_frame.json: Keys: child \"k\": key at frame 4 is outside its span"},

@@ -90,23 +90,33 @@ TEST(StoreValue, ReferencesStayValidWhileTheTreeGrows) {
     EXPECT_EQ(nested.asText(), "deep");
 }
 
-TEST(StoreValue, AValueCanTakeACopyOfItsOwnChild) {
-    // Siblings and nested entries, so that a copy reading from storage being freed would show.
-    StoreValue v = StoreValue::map();
-    for (int i = 0; i < 20; ++i) v["k" + std::to_string(i)] = std::string(100, 'a');
-    StoreValue& child = v["k5child"];
-    for (int i = 0; i < 20; ++i) child["n" + std::to_string(i)]["deep"] = std::string(50, 'x');
-    v = child;
-    EXPECT_EQ(v.size(), 20u);
-    EXPECT_EQ(v["n3"]["deep"].asText(), std::string(50, 'x'));
+TEST(StoreValue, AValueCanTakeACopyOfItsOwnChildOrTheChildItself) {
+    // Siblings and nested entries, so that a copy or a move reading from storage being freed would show.
+    const struct {
+        const char* way;
+        void (*take)(StoreValue& to, StoreValue& from);
+    } ways[] = {
+        {"copy", [](StoreValue& to, StoreValue& from) { to = from; }},
+        {"move", [](StoreValue& to, StoreValue& from) { to = std::move(from); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        StoreValue v = StoreValue::map();
+        for (int i = 0; i < 20; ++i) v["k" + std::to_string(i)] = std::string(100, 'a');
+        StoreValue& child = v["k5child"];
+        for (int i = 0; i < 20; ++i) child["n" + std::to_string(i)]["deep"] = std::string(50, 'x');
+        w.take(v, child);
+        EXPECT_EQ(v.size(), 20u);
+        EXPECT_EQ(v["n3"]["deep"].asText(), std::string(50, 'x'));
 
-    StoreValue list = StoreValue::list();
-    for (int i = 0; i < 5; ++i) list.push(std::string(40, 'q'));
-    StoreValue& inner = list.push(StoreValue::list());
-    for (int i = 0; i < 5; ++i) inner.push(std::string(40, 'w'));
-    list = inner;
-    ASSERT_EQ(list.size(), 5u);
-    EXPECT_EQ(list.at(0)->asText(), std::string(40, 'w'));
+        StoreValue list = StoreValue::list();
+        for (int i = 0; i < 5; ++i) list.push(std::string(40, 'q'));
+        StoreValue& inner = list.push(StoreValue::list());
+        for (int i = 0; i < 5; ++i) inner.push(std::string(40, 'w'));
+        w.take(list, inner);
+        ASSERT_EQ(list.size(), 5u);
+        EXPECT_EQ(list.at(0)->asText(), std::string(40, 'w'));
+    }
 }
 
 TEST(StoreValue, EqualityComparesTypeAndContent) {
