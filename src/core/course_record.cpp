@@ -1,5 +1,6 @@
 #include "core/course_record.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "enums/collections.h"
 #include "enums/courses.h"
 #include "enums/play.h"
+#include "runtime/art/art_library.h"
+#include "runtime/scene/clip.h"
 #include "runtime/scene/trace.h"
 #include "runtime/store/local_store.h"
 
@@ -108,6 +111,26 @@ bool isOrderOfAllTripHoles(const rt::StoreValue& list) {
         seen[static_cast<std::size_t>(hole)] = true;
     }
     return true;
+}
+
+// One flag per hole of a trip's greens: whether its floor-4 zone layer, which shows one frame per
+// hole, holds a hidden collectable. Empty when the art has no greens for the trip.
+std::vector<bool> greensHiddenColHoles(int id) {
+    const std::string name = "Abstract" + std::to_string(id - CName::geometry) + "Greens";
+    const rt::ArtLibrary& art = rt::ArtLibrary::shared();
+    if (!art.has(name)) return {};
+    const std::shared_ptr<rt::Clip> greens = art.createClip(name);
+    const auto zones = std::dynamic_pointer_cast<rt::Clip>(greens->find("l4.mov.zones"));
+    if (!zones) return {};
+    std::vector<bool> holes;
+    for (int frame = 1; frame <= zones->totalFrames(); ++frame) {
+        zones->gotoAndStop(frame);
+        const auto& shown = zones->children();
+        holes.push_back(std::any_of(shown.begin(), shown.end(), [](const auto& child) {
+            return child && child->className() == "Z_SpecialColzone";
+        }));
+    }
+    return holes;
 }
 
 void writeOrder(rt::StoreValue& list, std::vector<int> order) {
@@ -249,7 +272,7 @@ void SaveData::CountHiddenCols(rt::StoreValue& record, int id) {
     rt::StoreValue& found = MapField(record, "specialcols");
     if (!isTrip(id)) return;
     const std::vector<bool> holes =
-        hooks.hiddenColHoles ? hooks.hiddenColHoles(id) : std::vector<bool>{};
+        hooks.hiddenColHoles ? hooks.hiddenColHoles(id) : greensHiddenColHoles(id);
     // Without the greens nothing is known about the holes, and no found collectable is forgotten.
     if (holes.empty()) return;
     int count = 0;

@@ -24,7 +24,7 @@ struct SaveHooks {
     // Removes the start-up splashes and restarts the views after a switch of player.
     std::function<void()> restartViews;
     // For a trip, one flag per hole of its greens: whether the hole holds a hidden collectable.
-    // Empty when the greens cannot be read.
+    // Empty when the greens cannot be read. Unset: the trip's greens are read from the art library.
     std::function<std::vector<bool>(int course)> hiddenColHoles;
 };
 

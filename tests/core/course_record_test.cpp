@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/save_fixture.h"
 #include "core/score_bank.h"
 #include "enums/enums.h"
+#include "runtime/art/art_library.h"
 
 namespace nf {
 namespace {
@@ -347,6 +350,34 @@ TEST_F(CourseRecordTest, HiddenCollectablesAreCountedFromTheGreens) {
     SaveData::ResetHiddenCols();
     EXPECT_EQ(SaveData::GetHiddenColsTotal(), 0);
     EXPECT_EQ(r["specialcols"].type(), Type::Map);
+}
+
+// The colour trip's greens: four holes, hidden collectables on the zone layer of holes 1 and 3.
+TEST_F(CourseRecordTest, WithoutAHookTheTripsGreensAreReadFromTheArt) {
+    if (!rt::ArtLibrary::shared().has("Abstract1Greens")) {
+        const std::filesystem::path file =
+            std::filesystem::path(::testing::TempDir()) / "nf_course_record_greens.json";
+        std::ofstream(file) << R"({"symbols": [
+          {"name": "Z_SpecialColzone", "kind": "shape", "d": "M 0 0 H 10 V 10 Z", "fill": "#ffffff"},
+          {"name": "Z_plain", "kind": "shape", "d": "M 0 0 H 10 V 10 Z", "fill": "#ffffff"},
+          {"name": "TestTripZones", "kind": "clip", "totalFrames": 4, "children": [
+            {"symbol": "Z_plain", "name": "z0"},
+            {"symbol": "Z_SpecialColzone", "name": "col1", "frames": 2},
+            {"symbol": "Z_SpecialColzone", "name": "col3", "frames": 4}]},
+          {"name": "TestTripMov", "kind": "clip",
+           "children": [{"symbol": "TestTripZones", "name": "zones"}]},
+          {"name": "TestTripLayer", "kind": "clip",
+           "children": [{"symbol": "TestTripMov", "name": "mov"}]},
+          {"name": "Abstract1Greens", "kind": "clip",
+           "children": [{"symbol": "TestTripLayer", "name": "l4"}]}]})";
+        ASSERT_TRUE(rt::ArtLibrary::shared().loadFile(file.string()));
+    }
+    rt::StoreValue& r = record(CName::colour);
+    for (const char* hole : {"0", "1", "2", "3"}) r["specialcols"][hole] = true;
+
+    SaveData::CountHiddenCols(r, CName::colour);
+    EXPECT_EQ(r["specialcols"].keys(), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(Data::hiddencol_tot[CName::colour], 2);
 }
 
 }  // namespace
