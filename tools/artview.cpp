@@ -58,10 +58,12 @@ int main(int argc, char** argv) {
     const rt::Rect box = art->bounds(nullptr);
     if (box.isEmpty()) return fail(symbol + " draws nothing at frame " + argv[2]);
     const double left = std::floor(box.x), top = std::floor(box.y);
-    const int w = static_cast<int>(std::ceil(box.right()) - left) + 2 * kMargin;
-    const int h = static_cast<int>(std::ceil(box.bottom()) - top) + 2 * kMargin;
-    if (w > kMaxSide || h > kMaxSide)
-        return fail(symbol + " is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, too large to show");
+    // Measured as doubles: art far too large (or broken into infinities) must not overflow an int.
+    const double wide = std::ceil(box.right()) - left + 2 * kMargin;
+    const double high = std::ceil(box.bottom()) - top + 2 * kMargin;
+    if (!(wide <= kMaxSide && high <= kMaxSide))
+        return fail(symbol + " is " + std::to_string(wide) + " x " + std::to_string(high) + " pixels, too large to show");
+    const int w = static_cast<int>(wide), h = static_cast<int>(high);
 
     rt::BitmapData image(w, h);
     image.draw(*art, rt::Matrix::translation(kMargin - left, kMargin - top));

@@ -40,17 +40,6 @@ void appendCubic(std::vector<Point>& ring, Point p0, const PathCommand& c) {
     }
 }
 
-Rect boxOf(const std::vector<Point>& ring) {
-    double minX = ring[0].x, maxX = ring[0].x, minY = ring[0].y, maxY = ring[0].y;
-    for (const Point& p : ring) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
-
 // Unlike Rect::contains, a box of zero width or height (a straight line) still holds its points.
 bool inBox(const Rect& r, Point p, double margin = 0) {
     return p.x >= r.x - margin && p.x <= r.x + r.width + margin && p.y >= r.y - margin &&
@@ -113,7 +102,7 @@ void ShapePath::flatten() {
     Point pen, start;
     auto finish = [&](bool closed) {
         if (ring.size() >= 2) {
-            flat.info.push_back({boxOf(ring), closed});
+            flat.info.push_back({boxAround(ring), closed});
             flat.rings.push_back(std::move(ring));
         }
         ring.clear();

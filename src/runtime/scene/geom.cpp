@@ -58,14 +58,19 @@ Rect Matrix::applyToRect(const Rect& r) const {
     if (r.isEmpty()) return {};
     const Point p[4] = {apply({r.left(), r.top()}), apply({r.right(), r.top()}),
                         apply({r.left(), r.bottom()}), apply({r.right(), r.bottom()})};
-    double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
-    for (const Point& q : p) {
+    return boxAround(p);
+}
+
+Rect boxAround(std::span<const Point> points) {
+    if (points.empty()) return {};
+    double l = points[0].x, t = points[0].y, r = points[0].x, b = points[0].y;
+    for (const Point& q : points) {
         l = std::min(l, q.x);
         t = std::min(t, q.y);
-        rr = std::max(rr, q.x);
-        bb = std::max(bb, q.y);
+        r = std::max(r, q.x);
+        b = std::max(b, q.y);
     }
-    return {l, t, rr - l, bb - t};
+    return {l, t, r - l, b - t};
 }
 
 double normalizedDegrees(double deg) {

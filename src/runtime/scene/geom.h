@@ -2,6 +2,7 @@
 // Plain geometry used by the whole scene: points, rectangles and 2D affine matrices.
 
 #include <cmath>
+#include <span>
 
 namespace rt {
 
@@ -59,6 +60,9 @@ struct MatrixParts {
     static MatrixParts of(const Matrix& m);
     Matrix toMatrix() const;
 };
+
+// The smallest box holding all the points (a line's box may have no width or height); empty for none.
+Rect boxAround(std::span<const Point> points);
 
 // An angle in degrees brought into (-180, 180].
 double normalizedDegrees(double degrees);
