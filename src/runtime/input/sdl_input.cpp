@@ -7,10 +7,6 @@
 
 namespace rt {
 
-namespace {
-
-}  // namespace
-
 // The game's button and axis lists follow SDL's order, so SDL's numbers carry over.
 static_assert(static_cast<int>(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
 static_assert(static_cast<int>(PadAxis::TriggerRight) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
