@@ -5,6 +5,8 @@
 #include "core/data.h"
 #include "core/global_record.h"
 #include "core/set.h"
+#include "runtime/app/services.h"
+#include "runtime/app/window.h"
 #include "runtime/art/art_library.h"
 #include "runtime/host/host.h"
 #include "runtime/scene/trace.h"
@@ -42,6 +44,15 @@ bool Ext::GetDisplayMetrics(Main& main) {
     const rt::DisplayInfo d = host_->display();
     main.screenW = d.width;
     main.screenH = d.height;
+    // A phone build owns its whole screen; in a desktop window that screen is the window's
+    // drawing area, whose shape the layout must follow.
+    if (const rt::Services* services = main.services()) {
+        const rt::Size drawn = services->window.size();
+        if (drawn.width > 0 && drawn.height > 0) {
+            main.screenW = drawn.width;
+            main.screenH = drawn.height;
+        }
+    }
     // No reported density means the usual monitor's, never 0 (which would make the diagonal
     // meaningless).
     main.screenDPI = static_cast<int>(d.dpi > 0 ? d.dpi : rt::kFallbackDpi);

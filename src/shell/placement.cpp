@@ -10,6 +10,7 @@
 #include "runtime/app/window.h"
 #include "runtime/art/art_library.h"
 #include "runtime/scene/container.h"
+#include "runtime/scene/stage.h"
 #include "shell/main.h"
 
 namespace nf {
@@ -61,6 +62,9 @@ bool Main::MarginCheck() const { return geometry::InMargin(mouse, screenratio, m
 
 void Main::RecentreResizeWindow() {
     screenratio = screenH > 0 ? static_cast<double>(screenW) / screenH : screenratio;
+    // The stage shows the logical screen (1125 high, as wide as the screen's shape), so the layers
+    // centred on it sit in the middle of the picture whatever the shape.
+    services_->stage.setDesignSize(GetWidthCoordinate(), GetHeightCoordinate());
     rt::Window& window = services_->window;
     const rt::ScaleMode mode = geometry::StageScaleFor(screenratio);
     if (window.scaleMode() != mode) window.setScaleMode(mode);

@@ -19,6 +19,12 @@ void collectClips(const Container& c, std::vector<std::shared_ptr<Clip>>& out) {
 
 Stage::Stage(double designWidth, double designHeight) : designWidth_(designWidth), designHeight_(designHeight) {}
 
+void Stage::setDesignSize(double width, double height) {
+    if (width <= 0 || height <= 0) return;
+    designWidth_ = width;
+    designHeight_ = height;
+}
+
 // The order of one tick:
 //  1. The clips on the stage are listed in tree order: a parent before its children, children by
 //     index, bottom first.

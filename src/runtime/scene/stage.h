@@ -11,6 +11,8 @@ public:
     Stage(double designWidth = 2436, double designHeight = 1125);
     double designWidth() const { return designWidth_; }
     double designHeight() const { return designHeight_; }
+    // The area the backends show; a game whose layout follows the screen's shape sets it to match.
+    void setDesignSize(double width, double height);
 
     // One tick of every timeline on the stage: see stage.cpp for the order.
     void advanceTimelines();
