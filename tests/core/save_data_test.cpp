@@ -29,6 +29,7 @@ public:
         if (!s) s = std::make_shared<Counting>(inner->open(name), flushes[name]);
         return s;
     }
+    bool flushAll() override { return inner->flushAll(); }
 
     struct Counting final : rt::LocalStore {
         Counting(std::shared_ptr<rt::LocalStore> s, int& n) : store(std::move(s)), count(n) {}

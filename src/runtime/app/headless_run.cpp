@@ -58,6 +58,8 @@ public:
             stepFrame(input_, stage_, *game_, loop_);
             snapshots(frame, err);
         }
+        // The stores are made durable when the program ends, whether or not the game flushed.
+        stores_->flushAll();
         // A game that quits early ends the run normally, but snapshots it did not reach are missing.
         for (const Snapshot& shot : options_.snapshots) {
             if (shot.frame >= frame) {

@@ -74,6 +74,8 @@ public:
             }
             waitUntil(pacer.nextStart(SDL_GetPerformanceCounter()));
         }
+        // The stores are made durable when the program ends, whether or not the game flushed.
+        stores_->flushAll();
     }
 
 private:

@@ -157,6 +157,14 @@ public:
         return store;
     }
 
+    bool flushAll() override {
+        bool ok = true;
+        for (auto& [name, slot] : open_) {
+            if (std::shared_ptr<LocalStore> store = slot.lock()) ok = store->flush() && ok;
+        }
+        return ok;
+    }
+
 private:
     fs::path folder_;
     FileStoreFaults faults_;

@@ -39,6 +39,9 @@ public:
     // aside under a dated name, the backup is tried, and otherwise the store starts empty; when the
     // folder cannot be used the store lives in memory only.
     virtual std::shared_ptr<LocalStore> open(const std::string& name) = 0;
+    // Flushes every store that is still open, as the platform does when the program ends. False
+    // when any flush failed (each failure is traced by its store).
+    virtual bool flushAll() = 0;
 };
 
 // Points where tests make a file store fail as a crash or a full disk would.

@@ -33,6 +33,8 @@ public:
         return store;
     }
 
+    bool flushAll() override { return true; }
+
 private:
     std::map<std::string, std::shared_ptr<LocalStore>> stores_;
 };

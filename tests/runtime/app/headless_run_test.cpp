@@ -40,9 +40,9 @@ public:
         s.host.sdk().setListeners({[] { seen.notices.push_back("overlay shown"); },
                                    [] { seen.notices.push_back("overlay hidden"); },
                                    [&s] { seen.notices.push_back("player " + s.host.sdk().currentProfile()->playerId); }});
-        auto store = s.stores.open("TG2_test");
-        store->data()["started"] = true;
-        store->flush();
+        store_ = s.stores.open("TG2_test");
+        store_->data()["started"] = true;
+        store_->flush();
     }
     void frame() override {
         seen.clock.push_back(s_->clock.milliseconds());
@@ -50,6 +50,7 @@ public:
         for (const InputEvent& e : s_->input.events()) kinds.push_back(e.kind);
         seen.events.push_back(kinds);
         seen.draws.push_back(s_->random.next());
+        store_->data()["frames"] = static_cast<int>(seen.clock.size());  // never flushed by the game
         if (static_cast<int>(seen.clock.size()) == seen.removeTickOnFrame) s_->loop.removeTick();
     }
     void activated() override {
@@ -64,6 +65,7 @@ public:
 
 private:
     Services* s_ = nullptr;
+    std::shared_ptr<LocalStore> store_;
 };
 
 std::unique_ptr<Game> makeRecordingGame() { return std::make_unique<RecordingGame>(); }
@@ -178,7 +180,10 @@ TEST_F(HeadlessRunTest, SnapshotsHaveTheAskedSizeAndStoresGoToTheDataFolder) {
     EXPECT_EQ(cairo_image_surface_get_width(png), 320);
     EXPECT_EQ(cairo_image_surface_get_height(png), 200);
     cairo_surface_destroy(png);
-    EXPECT_TRUE(std::filesystem::exists(folder_ / "data" / "TG2_test.json"));
+    // What the game wrote after its last flush is made durable when the run ends.
+    std::ifstream file(folder_ / "data" / "TG2_test.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"frames\": 3"), std::string::npos) << text;
 }
 
 TEST_F(HeadlessRunTest, TheProfileFileInTheDataFolderNamesThePlayer) {
