@@ -1,0 +1,45 @@
+// Every sound the game's code plays by a literal name is in the sound library, so no cue is lost
+// to a typo or a name never added to the manifest.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "runtime/sound/sound_library.h"
+
+namespace nf {
+namespace {
+
+TEST(SoundNames, EverySoundTheCodePlaysByNameIsInTheLibrary) {
+    const auto library = rt::SoundLibrary::fromManifest(
+        std::filesystem::path(NF_ASSET_DIR) / "sounds/manifest.json", NF_SOUND_DIR);
+    const std::vector<std::string> known = library.names();
+    const std::regex played(R"re(playSound\(\s*"([A-Za-z0-9_]+)")re");
+    const std::filesystem::path src = std::filesystem::path(NF_ASSET_DIR).parent_path() / "src";
+    int seen = 0;
+    std::string missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = text.str();
+        for (std::sregex_iterator m(code.begin(), code.end(), played), end; m != end; ++m) {
+            ++seen;
+            const std::string name = (*m)[1];
+            if (!std::binary_search(known.begin(), known.end(), name))
+                missing += "\n  " + name + " in " + std::filesystem::relative(entry.path(), src).string();
+        }
+    }
+    EXPECT_GT(seen, 5) << "the scan found the code's sounds";
+    EXPECT_TRUE(missing.empty()) << "sounds the library lacks:" << missing;
+}
+
+}  // namespace
+}  // namespace nf
