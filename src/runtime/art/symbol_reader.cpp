@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -52,14 +55,30 @@ double number(const json& o, const char* key, double fallback, const Context& c,
     return v->get<double>();
 }
 
+// A whole number that fits an int; nothing for any other value, so that a frame of 2^32 + 1 is a
+// fault rather than frame 1.
+std::optional<int> wholeNumber(const json& v) {
+    constexpr auto kMax = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) {
+        const auto n = v.get<std::uint64_t>();
+        return n <= std::uint64_t(kMax) ? std::optional<int>(int(n)) : std::nullopt;
+    }
+    if (v.is_number_integer()) {
+        const auto n = v.get<std::int64_t>();
+        return n >= std::numeric_limits<int>::min() && n <= kMax ? std::optional<int>(int(n)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 int integer(const json& o, const char* key, int fallback, const Context& c, const std::string& where) {
     const json* v = member(o, key);
     if (!v) return fallback;
-    if (!v->is_number_integer()) {
+    const std::optional<int> n = wholeNumber(*v);
+    if (!n) {
         c.fail(where, std::string("\"") + key + "\" must be a whole number");
         return fallback;
     }
-    return v->get<int>();
+    return *n;
 }
 
 bool flag(const json& o, const char* key, bool fallback, const Context& c, const std::string& where) {
@@ -307,11 +326,14 @@ void readSpan(const json& child, Placement& p, int total, const Context& c, cons
     p.firstFrame = 1;
     p.lastFrame = total;
     if (const json* f = member(child, "frames")) {
-        if (f->is_number_integer()) {
-            p.firstFrame = p.lastFrame = f->get<int>();
-        } else if (f->is_array() && f->size() == 2 && (*f)[0].is_number_integer() && (*f)[1].is_number_integer()) {
-            p.firstFrame = (*f)[0].get<int>();
-            p.lastFrame = (*f)[1].get<int>();
+        const bool pair = f->is_array() && f->size() == 2;
+        const std::optional<int> first = pair ? wholeNumber((*f)[0]) : std::nullopt;
+        const std::optional<int> last = pair ? wholeNumber((*f)[1]) : std::nullopt;
+        if (const std::optional<int> one = wholeNumber(*f)) {
+            p.firstFrame = p.lastFrame = *one;
+        } else if (first && last) {
+            p.firstFrame = *first;
+            p.lastFrame = *last;
         } else {
             c.fail(where, "\"frames\" must be a frame or [first, last]");
         }
@@ -456,8 +478,8 @@ void readAction(const json& a, int frame, SymbolDef& def, const Context& c) {
         const bool andStop = a.contains("gotoAndStop");
         act.op = andStop ? FrameAction::Op::GotoAndStop : FrameAction::Op::GotoAndPlay;
         const json& target = a.begin().value();
-        if (target.is_number_integer()) {
-            act.frame = target.get<int>();
+        if (const std::optional<int> frame = wholeNumber(target)) {
+            act.frame = *frame;
             if (act.frame < 1 || act.frame > def.totalFrames) {
                 c.fail(where, "goes to frame " + std::to_string(act.frame) + " outside 1.." + std::to_string(def.totalFrames));
                 return;
@@ -487,7 +509,7 @@ void readLabels(const json& labels, SymbolDef& def, const Context& c) {
         return;
     }
     for (const auto& item : labels.items()) {
-        const int f = item.value().is_number_integer() ? item.value().get<int>() : 0;
+        const int f = wholeNumber(item.value()).value_or(0);
         if (f < 1 || f > def.totalFrames) {
             c.fail("", "label \"" + item.key() + "\" is on frame " + item.value().dump() + ", outside 1.." +
                            std::to_string(def.totalFrames));

@@ -126,6 +126,7 @@ TEST(ArtLibraryFaults, EachBrokenFileIsReportedByFileSymbolAndFault) {
         {"unknown_symbol.json", "unknown_symbol.json: Holder: child \"gone\" uses unknown symbol Nowhere"},
         {"span.json", "span.json: Spans: child \"late\": span 8..12 is outside 1..10"},
         {"label_frame.json", "label_frame.json: Labels: label \"end\" is on frame 5, outside 1..4"},
+        {"label_range.json", "label_range.json: Far: label \"far\" is on frame 4294967297, outside 1..4"},
         {"action_label.json", "action_label.json: Acts: action at frame 2: goes to unknown label \"missing\""},
         {"action_frame.json", "action_frame.json: Acts: action frame \"9\" is outside 1..4"},
         {"path.json", "path.json: Bent: path: malformed path: command 'L' needs 2 numbers"},
