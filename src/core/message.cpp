@@ -5,7 +5,7 @@
 
 #include "core/set.h"
 #include "core/sfx.h"
-#include "core/shell_links.h"
+#include "core/shell_state.h"
 #include "enums/menus.h"
 #include "enums/platform.h"
 #include "runtime/art/art_library.h"
@@ -20,7 +20,7 @@ constexpr double kMarginFraction = 0.05;
 double TargetScale(const rt::DisplayObject& clip) { return clip.number("sctarg", clip.scaleX()); }
 
 // A course exists while its display root is alive.
-std::shared_ptr<rt::DisplayObject> Course() { return ShellLinks::course.lock(); }
+std::shared_ptr<rt::DisplayObject> Course() { return ShellState::course.lock(); }
 
 }  // namespace
 
@@ -122,7 +122,7 @@ void Message::ShowStackTip(const rt::DisplayObject& button) {
 void Message::FinishTip() {
     setVisible(false);
     if (!newmessage_ || !Course()) return;
-    if (const auto tipfill = ShellLinks::tipfill.lock()) {
+    if (const auto tipfill = ShellState::tipfill.lock()) {
         tipfill->setVisible(true);
         tipfill->gotoAndPlay(1);
     }

@@ -1,7 +1,7 @@
 #include "core/sfx.h"
 
 #include "core/data.h"
-#include "core/shell_links.h"
+#include "core/shell_state.h"
 #include "runtime/app/clock.h"
 #include "runtime/scene/trace.h"
 #include "runtime/sound/sound.h"
@@ -35,7 +35,7 @@ void SFX::playSound(std::string_view name, int channel, double volume, int loops
     const bool endless = loops == -1;
     // A running loop is left exactly as it is; callers change its volume through volumeSound.
     if (endless && chanloopref[channel] == name) return;
-    if (channel == SChan::envloop) ShellLinks::env_indivvol = volume;
+    if (channel == SChan::envloop) ShellState::env_indivvol = volume;
 
     std::string played(name);
     if (variants > 0) played += std::to_string(1 + Data::rng().below(variants));

@@ -1,7 +1,9 @@
 #pragma once
-// What the common services (text boxes, display helpers, diagnostics) read of the shell. The
-// shell owns these values and writes them here as it starts and runs; until it does, they hold
-// the phone configuration's start values, which is also what tests see.
+// What the common services (text boxes, display helpers, sound, particles, the message overlay,
+// diagnostics) share with the shell and the running course. The shell owns these values: it writes
+// them as it starts, builds its layers and courses and runs, and reads the mix values back each
+// frame. Until it does, they hold the phone configuration's start values, which is also what
+// tests see.
 
 #include <functional>
 #include <memory>
@@ -10,8 +12,10 @@
 #include "enums/platform.h"
 
 namespace rt {
+class Clip;
 class Container;
-}
+class DisplayObject;
+}  // namespace rt
 
 namespace nf {
 
@@ -32,6 +36,20 @@ struct ShellState {
     static inline std::weak_ptr<rt::Container> mainMenuDebugText;
     // An analytics event (empty in this build).
     static inline std::function<void(std::string_view name)> analyticsEvent;
+
+    // --- sound mix ---
+    // The ambience loop's own volume; every start on the ambience channel writes it and the
+    // shell's mix multiplies the ambience level by it each frame.
+    static inline double env_indivvol = 0.5;
+    // Clock time of the record player's last start; far in the past until the first.
+    static inline double stopwatch_recordplayer = -100000;
+
+    // --- the running course, while one exists ---
+    // The course's display root: a course "exists" while this is alive and is "on screen" while
+    // it is also visible.
+    static inline std::weak_ptr<rt::DisplayObject> course;
+    // The course's tip-fill clip, played when a new tip is dismissed.
+    static inline std::weak_ptr<rt::Clip> tipfill;
 };
 
 }  // namespace nf

@@ -5,7 +5,7 @@
 
 #include "core/global_record.h"
 #include "core/sfx.h"
-#include "core/shell_links.h"
+#include "core/shell_state.h"
 #include "enums/collections.h"
 #include "enums/play.h"
 #include "runtime/app/clock.h"
@@ -87,14 +87,14 @@ void SndPreset::SpeciesNoise(int index) {
 
 void SndPreset::RecordPlayer() {
     const double now = SFX::now();
-    if (now - ShellLinks::stopwatch_recordplayer > recordPlayerMs) {
-        ShellLinks::stopwatch_recordplayer = now;
+    if (now - ShellState::stopwatch_recordplayer > recordPlayerMs) {
+        ShellState::stopwatch_recordplayer = now;
         SFX::playSound("snd_relic_recordmusic", SChan::long_, 1.7);
         SFX::playSound("snd_relic_recordscratch2", SChan::gen, 1);
     } else {
         // Back to "never started", so the next touch starts the record again however early in
         // the run it comes.
-        ShellLinks::stopwatch_recordplayer = recordPlayerNever;
+        ShellState::stopwatch_recordplayer = recordPlayerNever;
         SFX::stopSound(SChan::long_);
         SFX::playSound("snd_relic_recordscratch1", SChan::gen, 1);
     }

@@ -12,7 +12,6 @@
 #include "core/sfx.h"
 #include "core/shell_state.h"
 #include "core/snd_preset.h"
-#include "core/shell_links.h"
 #include "enums/courses.h"
 #include "enums/menus.h"
 #include "enums/particles.h"
@@ -136,7 +135,7 @@ void Main::CloseTipOnInput() {
 }
 
 void Main::FinishTipFill() {
-    const std::shared_ptr<rt::Clip> tipfill = ShellLinks::tipfill.lock();
+    const std::shared_ptr<rt::Clip> tipfill = ShellState::tipfill.lock();
     if (!course || !tipfill || !tipfill->visible() || !tipfill->onLastFrame()) return;
     tipfill->setVisible(false);
     if (const auto tip = course->TipButton()) {
@@ -181,7 +180,7 @@ bool Main::MusicCut() const {
     return interior && interior->visible();
 }
 
-double Main::env_indivvol() const { return ShellLinks::env_indivvol; }
+double Main::env_indivvol() const { return ShellState::env_indivvol; }
 
 void Main::MixAudio() {
     mix.Step({GlobalRecord::flag("musicenabled"), scores != nullptr, MusicCut()});

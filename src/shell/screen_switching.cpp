@@ -7,7 +7,7 @@
 #include "core/loc.h"
 #include "core/set.h"
 #include "core/sfx.h"
-#include "core/shell_links.h"
+#include "core/shell_state.h"
 #include "core/snd_preset.h"
 #include "core/tint.h"
 #include "enums/courses.h"
@@ -74,7 +74,7 @@ void Main::CourseAdd(int id, int starthole, bool restart, bool cont) {
     course = makers.course(id, starthole, restart, cont);
     if (!course) return;
     visualmaster->addChild(course);
-    ShellLinks::course = course;
+    ShellState::course = course;
 }
 
 void Main::CloseCourse() {
@@ -89,7 +89,7 @@ void Main::CourseRemove() {
     Data::ClearTouchObjects();
     Loc::RemoveParresultbitmaps();
     Drop(course);
-    ShellLinks::course.reset();
+    ShellState::course.reset();
 }
 
 void Main::CourseScores() {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/data.h"
-#include "core/shell_links.h"
+#include "core/shell_state.h"
 #include "core/sound_fakes.h"
 #include "enums/menus.h"
 #include "runtime/art/art_library.h"
@@ -34,12 +34,12 @@ protected:
         layer->addChild(target);
         tipfill->stop();
         tipfill->setVisible(false);
-        ShellLinks::course = course;
-        ShellLinks::tipfill = tipfill;
+        ShellState::course = course;
+        ShellState::tipfill = tipfill;
     }
     void TearDown() override {
-        ShellLinks::course.reset();
-        ShellLinks::tipfill.reset();
+        ShellState::course.reset();
+        ShellState::tipfill.reset();
         SaveTest::TearDown();
     }
     rt::DisplayObject& Arrow() const { return *message->messageTab()->childByName("arrow"); }
@@ -136,9 +136,9 @@ TEST_F(MessageTest, OnlyTutorialTipsOnAVisibleCourseAreStackedOnce) {
         message->ClearStack();
         course->setVisible(c.courseVisible);
         if (c.courseExists) {
-            ShellLinks::course = course;
+            ShellState::course = course;
         } else {
-            ShellLinks::course.reset();
+            ShellState::course.reset();
         }
         for (int i = 0; i < 2; ++i) message->Show(c.icon, "Putting", "Drag back", target.get());
         EXPECT_EQ(message->tipstack.size(), c.stacked) << c.what;
@@ -175,9 +175,9 @@ TEST_F(MessageTest, DismissingANewTipPlaysTheTipFillAReplayDoesNot) {
         tipfill->stop();
         tipfill->setVisible(false);
         if (c.courseExists) {
-            ShellLinks::course = course;
+            ShellState::course = course;
         } else {
-            ShellLinks::course.reset();
+            ShellState::course.reset();
         }
         Tip("Putting");
         if (c.replay) message->ShowStackTip(*target);

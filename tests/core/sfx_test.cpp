@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "core/shell_links.h"
+#include "core/shell_state.h"
 #include "core/sound_fakes.h"
 
 namespace nf {
@@ -123,12 +123,12 @@ TEST_F(SfxTest, ChannelFactorScalesPlayAndVolumeButNotPan) {
 }
 
 TEST_F(SfxTest, AmbienceStartsHandTheirVolumeToTheMix) {
-    ShellLinks::env_indivvol = 0.5;
+    ShellState::env_indivvol = 0.5;
     SFX::playSound("snd_menuatmos", SChan::envloop, 0.7, -1);
-    EXPECT_DOUBLE_EQ(ShellLinks::env_indivvol, 0.7);
+    EXPECT_DOUBLE_EQ(ShellState::env_indivvol, 0.7);
     SFX::playSound("snd_menuatmos", SChan::envloop, 0.2, -1);
-    EXPECT_DOUBLE_EQ(ShellLinks::env_indivvol, 0.7) << "a running loop's request changes nothing";
-    ShellLinks::env_indivvol = 0.5;
+    EXPECT_DOUBLE_EQ(ShellState::env_indivvol, 0.7) << "a running loop's request changes nothing";
+    ShellState::env_indivvol = 0.5;
 }
 
 TEST_F(SfxTest, AStartPastTheSoundIsRetriedFromTheBeginning) {

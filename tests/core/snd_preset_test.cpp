@@ -9,7 +9,7 @@
 #include "core/global_record.h"
 #include "core/save_data.h"
 #include "core/save_fixture.h"
-#include "core/shell_links.h"
+#include "core/shell_state.h"
 #include "core/sound_fakes.h"
 #include "enums/collections.h"
 #include "enums/play.h"
@@ -24,10 +24,10 @@ protected:
         SaveTest::SetUp();
         SaveData::CreateSaveObjects();
         rig = std::make_unique<SoundRig>();
-        ShellLinks::stopwatch_recordplayer = SndPreset::recordPlayerNever;
+        ShellState::stopwatch_recordplayer = SndPreset::recordPlayerNever;
     }
     void TearDown() override {
-        ShellLinks::stopwatch_recordplayer = SndPreset::recordPlayerNever;
+        ShellState::stopwatch_recordplayer = SndPreset::recordPlayerNever;
         SaveTest::TearDown();
     }
     FakeSound& sound() { return rig->sound; }

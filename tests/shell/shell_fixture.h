@@ -12,7 +12,7 @@
 
 #include "core/data.h"
 #include "core/save_data.h"
-#include "core/shell_links.h"
+#include "core/shell_state.h"
 #include "ext/ext.h"
 #include "runtime/app/clock.h"
 #include "runtime/app/frame_step.h"
@@ -64,7 +64,7 @@ inline void ResetSharedState() {
     Data::mnav_a = 0;
     SaveData::hooks = {};
     Reward::hooks = {};
-    ShellLinks::course.reset();
+    ShellState::course.reset();
     Keys::inst().Reset();
 }
 
