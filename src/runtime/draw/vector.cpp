@@ -40,6 +40,9 @@ void appendCubic(std::vector<Point>& ring, Point p0, const PathCommand& c) {
     }
 }
 
+// Half the width a stroke is hit with: a hairline (width 0) counts as one unit wide.
+double halfHitWidth(double width) { return std::max(width, 1.0) / 2; }
+
 // Unlike Rect::contains, a box of zero width or height (a straight line) still holds its points.
 bool inBox(const Rect& r, Point p, double margin = 0) {
     return p.x >= r.x - margin && p.x <= r.x + r.width + margin && p.y >= r.y - margin &&
@@ -147,7 +150,7 @@ bool FlatPath::containsPoint(Point p, FillRule rule) const {
 }
 
 bool FlatPath::strokeContains(Point p, double width, Stroke::Cap cap) const {
-    const double hw = std::max(width, 1.0) / 2;  // a hairline is hit as one unit wide
+    const double hw = halfHitWidth(width);
     const double reach = cap == Stroke::Cap::Square ? hw * 1.5 : hw;
     if (rings.empty() || !inBox(box, p, reach)) return false;
     for (size_t r = 0; r < rings.size(); ++r) {
@@ -181,7 +184,7 @@ Rect VectorShape::bounds() const {
         if (path.flat.rings.empty()) continue;
         Rect r = path.flat.box;
         if (path.stroke) {
-            const double hw = path.stroke->width / 2;
+            const double hw = halfHitWidth(path.stroke->width);
             r = {r.x - hw, r.y - hw, r.width + 2 * hw, r.height + 2 * hw};
         }
         out = any ? unionOf(out, r) : r;

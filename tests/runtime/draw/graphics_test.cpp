@@ -65,6 +65,32 @@ TEST(Graphics, ShapesHitWhereTheyAreFilledOrStroked) {
     EXPECT_NEAR(b.bottom(), 52, 0.05);
 }
 
+// A hairline is hit as one unit wide; its bounds must hold that unit too, or the box test before
+// every exact hit, the parent's bounds and a bitmap cache would all see nothing there.
+TEST(Graphics, AHairlineIsBoundedHitAndCachedAsOneUnitWide) {
+    auto root = std::make_shared<Container>();
+    auto layer = std::make_shared<Container>();
+    auto s = std::make_shared<Shape>();
+    root->addChild(layer);
+    layer->addChild(s);
+    s->setPosition(10, 10);
+    Graphics& g = s->graphics();
+    g.lineStyle(0, 0x000000);
+    g.moveTo(0, 0);
+    g.lineTo(40, 0);
+
+    const Rect b = s->bounds(root.get());
+    EXPECT_NEAR(b.y, 9.5, 1e-9);
+    EXPECT_NEAR(b.height, 1, 1e-9);
+    EXPECT_NEAR(layer->width(), 41, 1e-9);
+    EXPECT_TRUE(s->hitTestPoint(30, 10.4, true));
+    EXPECT_FALSE(s->hitTestPoint(30, 10.6, true));
+
+    layer->setCacheAsBitmap(true);
+    const auto canvas = drawtest::rendered(*root, 64, 20);
+    EXPECT_GT(canvas->getPixel32(30, 10) >> 24, 0u);
+}
+
 TEST(Graphics, AFillKeepsGoingWhenTheLineStyleChangesAndLinesShowAboveIt) {
     auto root = std::make_shared<Container>();
     auto s = std::make_shared<Shape>();
