@@ -15,6 +15,7 @@ Matrix stageToWindow(ScaleMode mode, StageAlign align, double designWidth, doubl
         case ScaleMode::ShowAll: m = Matrix::scaling(std::min(sx, sy), std::min(sx, sy)); break;
         case ScaleMode::NoBorder: m = Matrix::scaling(std::max(sx, sy), std::max(sx, sy)); break;
         case ScaleMode::ExactFit: m = Matrix::scaling(sx, sy); break;
+        case ScaleMode::NoScale: break;
     }
     if (align == StageAlign::Centre) {
         m.tx = (windowWidth - designWidth * m.a) / 2;

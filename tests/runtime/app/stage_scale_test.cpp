@@ -17,6 +17,8 @@ TEST(StageScale, ModesAndAlignmentsPlaceTheDesignArea) {
         {ScaleMode::ExactFit, StageAlign::TopLeft, {1920 / 2436.0, 0, 0, 0.96, 0, 0}},
         {ScaleMode::ShowAll, StageAlign::Centre, {1920 / 2436.0, 0, 0, 1920 / 2436.0, 0, (1080 - 1125 * 1920 / 2436.0) / 2}},
         {ScaleMode::NoBorder, StageAlign::Centre, {0.96, 0, 0, 0.96, (1920 - 2436 * 0.96) / 2, 0}},
+        {ScaleMode::NoScale, StageAlign::TopLeft, {1, 0, 0, 1, 0, 0}},
+        {ScaleMode::NoScale, StageAlign::Centre, {1, 0, 0, 1, (1920 - 2436) / 2.0, (1080 - 1125) / 2.0}},
     };
     for (const auto& c : cases) {
         const Matrix m = stageToWindow(c.mode, c.align, 2436, 1125, 1920, 1080);
