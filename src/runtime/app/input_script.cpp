@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <optional>
 #include <sstream>
+#include <type_traits>
 
 namespace rt {
 
@@ -37,11 +39,15 @@ std::vector<std::string_view> words(std::string_view line) {
     }
 }
 
+// A number written out in full; "nan" and "inf" are not positions, steps or axis values.
 template <class T>
 std::optional<T> number(std::string_view text) {
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
     return value;
 }
 
