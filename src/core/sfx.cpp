@@ -39,7 +39,7 @@ void SFX::playSound(std::string_view name, int channel, double volume, int loops
 
     std::string played(name);
     if (variants > 0) played += std::to_string(1 + Data::rng().below(variants));
-        // The guard comes before anything is stopped: a repeat within the guard must not cut the cue
+    // The guard comes before anything is stopped: a repeat within the guard must not cut the cue
     // that is playing on a long channel and then play nothing in its place.
     const double started = now();
     if (recentlyStarted(played, started)) return;

@@ -168,6 +168,35 @@ TEST_F(SaveDataTest, RecordsFromOlderBuildsAreDiscardedAndKeptAside) {
     }
 }
 
+TEST_F(SaveDataTest, ADiscardedRecordLivesOnInAFileOfItsOwn) {
+    const fs::path folder = fs::path(::testing::TempDir()) / "nf_save_discard";
+    fs::remove_all(folder);
+    useStores(rt::makeFileStores(folder));
+    Data::CheckUserSO();
+    userStore()["global"]["buildID"] = "1.1.100";
+    userStore()["global"]["pointcount"] = 4321;
+    ASSERT_TRUE(Data::userSO->flush());
+
+    SaveData::CreateSaveObjects();
+    Data::ForceSaveToSO();
+    EXPECT_EQ(GlobalRecord::integer("pointcount"), 0);
+
+    // A later run of the game finds the old record whole in the dated store beside the new one.
+    useStores(rt::makeFileStores(folder));
+    std::vector<std::string> aside;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        const std::string name = file.path().stem().string();
+        if (name.rfind("TG2_default_discarded_", 0) == 0) aside.push_back(name);
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    const std::shared_ptr<rt::LocalStore> kept = Data::stores->open(aside[0]);
+    EXPECT_EQ(kept->data()["global"]["pointcount"], rt::StoreValue(4321));
+    EXPECT_EQ(kept->data()["global"]["buildID"], rt::StoreValue("1.1.100"));
+    Data::userSO.reset();
+    Data::globalSO.reset();
+    fs::remove_all(folder);
+}
+
 TEST_F(SaveDataTest, AnOldRecordThatCannotBeKeptAsideIsCompletedInstead) {
     const fs::path folder = fs::path(::testing::TempDir()) / "nf_save_aside";
     fs::remove_all(folder);
