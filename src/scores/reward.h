@@ -12,6 +12,10 @@
 
 #include "enums/collections.h"
 
+namespace rt {
+class TextField;
+}
+
 namespace nf {
 
 // What the rewards ask of the shell and the platform, wired by the shell. Unset hooks do nothing.
@@ -112,6 +116,12 @@ public:
     // The description: a won achievement's "done" text, an unlock hint for the items that have
     // one, else the "desc" text. A single blank for index -1.
     static std::string DetailDesc(std::string_view kind, int index);
+    // Write DetailTitle or DetailDesc into a text field through the text box, cached as a bitmap
+    // at `bitmapscale` on phones. A null field is ignored.
+    static void AddDetails_Title(rt::TextField* field, std::string_view kind, int index,
+                                 int colour = 0x444444, double bitmapscale = 2);
+    static void AddDetails_Desc(rt::TextField* field, std::string_view kind, int index,
+                                int colour = 0x444444, double bitmapscale = 2);
 
 private:
     struct State;

@@ -5,6 +5,7 @@
 #include "core/data.h"
 #include "core/get.h"
 #include "core/global_record.h"
+#include "core/set.h"
 #include "enums/platform.h"
 #include "scores/reward.h"
 
@@ -91,6 +92,16 @@ std::string Reward::DetailDesc(std::string_view kind, int index) {
     }
     if (std::optional<std::string> hint = hintText(kind, index)) return *hint;
     return GetDetailText(kind, index, "desc");
+}
+
+void Reward::AddDetails_Title(rt::TextField* field, std::string_view kind, int index, int colour,
+                              double bitmapscale) {
+    Set::TextBox(field, DetailTitle(kind, index), colour, bitmapscale);
+}
+
+void Reward::AddDetails_Desc(rt::TextField* field, std::string_view kind, int index, int colour,
+                             double bitmapscale) {
+    Set::TextBox(field, DetailDesc(kind, index), colour, bitmapscale);
 }
 
 }  // namespace nf

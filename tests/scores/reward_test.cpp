@@ -10,6 +10,8 @@
 #include "core/save_data.h"
 #include "core/save_fixture.h"
 #include "enums/enums.h"
+#include "runtime/scene/container.h"
+#include "runtime/text/text_field.h"
 
 namespace nf {
 namespace {
@@ -293,6 +295,29 @@ TEST_F(RewardTest, DetailDescriptionsShowWonAchievementsAndUnlockHints) {
     EXPECT_EQ(Reward::DetailDesc("skin", BSkin::pingpong), "l_unlockatrank : 4");
     EXPECT_EQ(Reward::DetailDesc("ach", AchType::lizard), "l_ach_1_done");
     EXPECT_EQ(Reward::GetDetailText("spec", 17, "title"), "l_spec_17_title");
+}
+
+// The profile, the location column and the trip panel write collectables' texts into their own
+// fields: in the given colour, cached at the given scale on phones.
+TEST_F(RewardTest, DetailsAreWrittenIntoFields) {
+    const auto holder = std::make_shared<rt::Container>();
+    const auto title = std::make_shared<rt::TextField>();
+    const auto desc = std::make_shared<rt::TextField>();
+    title->setName("title");
+    desc->setName("desc");
+    holder->addChild(title);
+    holder->addChild(desc);
+    Reward::AddDetails_Title(title.get(), "spec", 2, 0x112233, 3);
+    Reward::AddDetails_Desc(desc.get(), "arrow", ASkin::vstripe);
+    EXPECT_EQ(title->text(), "3.  l_spec_2_title");
+    EXPECT_EQ(title->format().color, 0xFF112233u);
+    EXPECT_DOUBLE_EQ(title->cacheScale(), 3);
+    EXPECT_EQ(desc->text(), "l_unlockatrank : 2");
+    EXPECT_EQ(desc->format().color, 0xFF444444u);
+    EXPECT_DOUBLE_EQ(desc->cacheScale(), 2);
+    Reward::AddDetails_Title(desc.get(), "ach", -1);
+    EXPECT_EQ(desc->text(), " ");
+    Reward::AddDetails_Desc(nullptr, "ach", 0);
 }
 
 }  // namespace
