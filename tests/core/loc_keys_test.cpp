@@ -2,16 +2,14 @@
 // as literals, and the stems that keys are built from by joining ("l_rank" + n, "l_" then parts).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include <pugixml.hpp>
 
 #include "core/loc.h"
+#include "core/source_files.h"
 
 namespace nf {
 namespace {
@@ -35,24 +33,17 @@ TEST(LocKeys, EveryKeyTheCodeAsksForIsInTheSheet) {
     ASSERT_GT(keys.size(), 100u);
     // A literal key; group 2 holds what follows its closing quote, to tell stems that are joined.
     const std::regex literal(R"re("(l_[A-Za-z0-9_]*)"(\s*\)?\s*\+)?)re");
-    const std::filesystem::path src = std::filesystem::path(NF_ASSET_DIR).parent_path() / "src";
     int seen = 0;
     std::string missing;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
-        const std::string ext = entry.path().extension().string();
-        if (ext != ".cpp" && ext != ".h") continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string code = text.str();
+    for (const SourceFile& file : GameSourceFiles()) {
+        const std::string& code = file.code;
         for (std::sregex_iterator m(code.begin(), code.end(), literal), end; m != end; ++m) {
             const std::string key = (*m)[1];
             // A literal ending in "_" is a stem wherever it stands (no key ends so).
             const bool joined = (*m)[2].matched || key.ends_with('_');
             ++seen;
             if (keys.count(key) || (joined && IsStemOfSome(keys, key))) continue;
-            missing += "\n  " + key + (joined ? " (as a stem)" : "") + " in " +
-                       std::filesystem::relative(entry.path(), src).string();
+            missing += "\n  " + key + (joined ? " (as a stem)" : "") + " in " + file.path;
         }
     }
     EXPECT_GT(seen, 10) << "the scan found the code's keys";

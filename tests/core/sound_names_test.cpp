@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/source_files.h"
 #include "runtime/sound/sound_library.h"
 
 namespace nf {
@@ -20,21 +19,15 @@ TEST(SoundNames, EverySoundTheCodePlaysByNameIsInTheLibrary) {
         std::filesystem::path(NF_ASSET_DIR) / "sounds/manifest.json", NF_SOUND_DIR);
     const std::vector<std::string> known = library.names();
     const std::regex played(R"re(playSound\(\s*"([A-Za-z0-9_]+)")re");
-    const std::filesystem::path src = std::filesystem::path(NF_ASSET_DIR).parent_path() / "src";
     int seen = 0;
     std::string missing;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
-        const std::string ext = entry.path().extension().string();
-        if (ext != ".cpp" && ext != ".h") continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string code = text.str();
+    for (const SourceFile& file : GameSourceFiles()) {
+        const std::string& code = file.code;
         for (std::sregex_iterator m(code.begin(), code.end(), played), end; m != end; ++m) {
             ++seen;
             const std::string name = (*m)[1];
             if (!std::binary_search(known.begin(), known.end(), name))
-                missing += "\n  " + name + " in " + std::filesystem::relative(entry.path(), src).string();
+                missing += "\n  " + name + " in " + file.path;
         }
     }
     EXPECT_GT(seen, 5) << "the scan found the code's sounds";
