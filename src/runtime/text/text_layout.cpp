@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "runtime/scene/trace.h"
@@ -14,6 +15,14 @@ namespace {
 
 // A font of size 0 would give cairo a singular font matrix.
 constexpr double kSmallestSize = 0.1;
+// Pango counts in 1/1024 pixel in an int; sizes, spacings and widths are held within this many
+// pixels so that they never wrap round.
+constexpr double kLargestPixels = 1e6;
+
+int pangoUnits(double pixels) {
+    const double held = std::isfinite(pixels) ? std::clamp(pixels, -kLargestPixels, kLargestPixels) : 0;
+    return static_cast<int>(std::lround(held * PANGO_SCALE));
+}
 
 // Pango swaps left and right for a paragraph that runs right to left; `rtl` undoes that, so a
 // field asked to align left aligns left whatever its script.
@@ -49,7 +58,9 @@ void setText(PangoLayout* layout, std::string_view utf8) {
 void setFont(PangoLayout* layout, const TextFormat& format) {
     PangoFontDescription* font = pango_font_description_new();
     if (!format.font.empty()) pango_font_description_set_family(font, format.font.c_str());
-    pango_font_description_set_absolute_size(font, std::max(format.size, kSmallestSize) * PANGO_SCALE);
+    const double size =
+        std::isfinite(format.size) ? std::clamp(format.size, kSmallestSize, kLargestPixels) : kSmallestSize;
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_font_description_set_weight(font, format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
@@ -80,8 +91,8 @@ void TextLayout::update(std::string_view utf8, const TextFormat& format, double 
     setText(layout_, utf8);
     setFont(layout_, format);
     setLanguage(layout_, utf8, format);
-    pango_layout_set_width(layout_, wrapWidth >= 0 ? static_cast<int>(wrapWidth * PANGO_SCALE) : -1);
-    pango_layout_set_spacing(layout_, static_cast<int>(format.leading * PANGO_SCALE));
+    pango_layout_set_width(layout_, wrapWidth >= 0 ? pangoUnits(wrapWidth) : -1);
+    pango_layout_set_spacing(layout_, pangoUnits(format.leading));
     pango_layout_set_alignment(layout_, pangoAlignment(format.align, false));
     if (format.align != TextTemplate::Align::Center && startsRightToLeft(layout_)) {
         pango_layout_set_alignment(layout_, pangoAlignment(format.align, true));

@@ -161,6 +161,18 @@ TEST(TextLayout, LeadingAddsBetweenLinesAndMayBeNegative) {
     }
 }
 
+TEST(TextLayout, LeadingAndWidthsBeyondPangosUnitsAreHeldAtItsLimit) {
+    // Pango counts in 1/1024 pixel in an int, so 10 million pixels do not fit: they must not wrap
+    // round to a negative spacing or width.
+    TextFormat f = format("Abel Regular", 20);
+    f.leading = 1e7;
+    TextLayout l;
+    l.update("one two\nthree", f, 1e7);
+    EXPECT_EQ(l.lineCount(), 2);
+    EXPECT_GT(l.height(), 1e5);
+    EXPECT_LT(l.width(), 1e3);
+}
+
 TEST(TextLayout, WrapsAtTheWidthBetweenWordsOrWithinALongWord) {
     const struct {
         const char* font;
