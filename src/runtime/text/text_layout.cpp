@@ -13,8 +13,10 @@
 namespace rt {
 namespace {
 
-// A font of size 0 would give cairo a singular font matrix.
+// A font of size 0 would give cairo a singular font matrix; FreeType refuses faces far larger
+// than any screen.
 constexpr double kSmallestSize = 0.1;
+constexpr double kLargestSize = 10000;
 // Pango counts in 1/1024 pixel in an int; sizes, spacings and widths are held within this many
 // pixels so that they never wrap round.
 constexpr double kLargestPixels = 1e6;
@@ -59,7 +61,7 @@ void setFont(PangoLayout* layout, const TextFormat& format) {
     PangoFontDescription* font = pango_font_description_new();
     if (!format.font.empty()) pango_font_description_set_family(font, format.font.c_str());
     const double size =
-        std::isfinite(format.size) ? std::clamp(format.size, kSmallestSize, kLargestPixels) : kSmallestSize;
+        std::isfinite(format.size) ? std::clamp(format.size, kSmallestSize, kLargestSize) : kSmallestSize;
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_font_description_set_weight(font, format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, font);
