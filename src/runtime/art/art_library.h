@@ -21,7 +21,7 @@ public:
 
     // Reads every *.json file of the folder, in name order, and adds their symbols. References
     // between symbols may cross files. Faults (each naming file, symbol and fault) are traced and
-    // kept in errors(); the sound parts still load. False when any fault was found.
+    // kept in errors(); the intact parts still load. False when any fault was found.
     bool loadFolder(const std::string& folder);
     bool loadFile(const std::string& path);
     void clear();
