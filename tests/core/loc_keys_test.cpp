@@ -2,7 +2,6 @@
 // as literals, and the stems that keys are built from by joining ("l_rank" + n, "l_" then parts).
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -31,16 +30,17 @@ bool IsStemOfSome(const std::set<std::string>& keys, const std::string& stem) {
 TEST(LocKeys, EveryKeyTheCodeAsksForIsInTheSheet) {
     const std::set<std::string> keys = SheetKeys();
     ASSERT_GT(keys.size(), 100u);
-    // A literal key; group 2 holds what follows its closing quote, to tell stems that are joined.
-    const std::regex literal(R"re("(l_[A-Za-z0-9_]*)"(\s*\)?\s*\+)?)re");
     int seen = 0;
     std::string missing;
     for (const SourceFile& file : GameSourceFiles()) {
         const std::string& code = file.code;
-        for (std::sregex_iterator m(code.begin(), code.end(), literal), end; m != end; ++m) {
-            const std::string key = (*m)[1];
-            // A literal ending in "_" is a stem wherever it stands (no key ends so).
-            const bool joined = (*m)[2].matched || key.ends_with('_');
+        for (const NameLiteral& literal : NameLiteralsStarting(code, "l_")) {
+            const std::string& key = literal.text;
+            // A stem is joined to more: a "+" follows it (perhaps after a closing bracket), or it
+            // ends in "_" wherever it stands (no key ends so).
+            std::size_t next = SkipBlanks(code, literal.end);
+            if (next < code.size() && code[next] == ')') next = SkipBlanks(code, next + 1);
+            const bool joined = (next < code.size() && code[next] == '+') || key.ends_with('_');
             ++seen;
             if (keys.count(key) || (joined && IsStemOfSome(keys, key))) continue;
             missing += "\n  " + key + (joined ? " (as a stem)" : "") + " in " + file.path;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,16 +17,13 @@ TEST(SoundNames, EverySoundTheCodePlaysByNameIsInTheLibrary) {
     const auto library = rt::SoundLibrary::fromManifest(
         std::filesystem::path(NF_ASSET_DIR) / "sounds/manifest.json", NF_SOUND_DIR);
     const std::vector<std::string> known = library.names();
-    const std::regex played(R"re(playSound\(\s*"([A-Za-z0-9_]+)")re");
     int seen = 0;
     std::string missing;
     for (const SourceFile& file : GameSourceFiles()) {
-        const std::string& code = file.code;
-        for (std::sregex_iterator m(code.begin(), code.end(), played), end; m != end; ++m) {
+        for (const NameLiteral& played : FirstArgumentLiterals(file.code, "playSound")) {
             ++seen;
-            const std::string name = (*m)[1];
-            if (!std::binary_search(known.begin(), known.end(), name))
-                missing += "\n  " + name + " in " + file.path;
+            if (!std::binary_search(known.begin(), known.end(), played.text))
+                missing += "\n  " + played.text + " in " + file.path;
         }
     }
     EXPECT_GT(seen, 5) << "the scan found the code's sounds";
