@@ -121,7 +121,10 @@ std::vector<bool> greensHiddenColHoles(int id) {
     if (!art.has(name)) return {};
     const std::shared_ptr<rt::Clip> greens = art.createClip(name);
     const auto zones = std::dynamic_pointer_cast<rt::Clip>(greens->find("l4.mov.zones"));
-    if (!zones) return {};
+    if (!zones) {
+        rt::trace("save: " + name + " has no zone layer l4.mov.zones; hidden collectables not counted");
+        return {};
+    }
     std::vector<bool> holes;
     for (int frame = 1; frame <= zones->totalFrames(); ++frame) {
         zones->gotoAndStop(frame);

@@ -352,7 +352,8 @@ TEST_F(CourseRecordTest, HiddenCollectablesAreCountedFromTheGreens) {
     EXPECT_EQ(r["specialcols"].type(), Type::Map);
 }
 
-// The colour trip's greens: four holes, hidden collectables on the zone layer of holes 1 and 3.
+// The colour trip's greens: four holes, hidden collectables on the zone layer of holes 1 and 3;
+// the mantle trip's greens lack the zone layer.
 TEST_F(CourseRecordTest, WithoutAHookTheTripsGreensAreReadFromTheArt) {
     if (!rt::ArtLibrary::shared().has("Abstract1Greens")) {
         const std::filesystem::path file =
@@ -369,7 +370,8 @@ TEST_F(CourseRecordTest, WithoutAHookTheTripsGreensAreReadFromTheArt) {
           {"name": "TestTripLayer", "kind": "clip",
            "children": [{"symbol": "TestTripMov", "name": "mov"}]},
           {"name": "Abstract1Greens", "kind": "clip",
-           "children": [{"symbol": "TestTripLayer", "name": "l4"}]}]})";
+           "children": [{"symbol": "TestTripLayer", "name": "l4"}]},
+          {"name": "Abstract2Greens", "kind": "clip"}]})";
         ASSERT_TRUE(rt::ArtLibrary::shared().loadFile(file.string()));
     }
     rt::StoreValue& r = record(CName::colour);
@@ -378,6 +380,15 @@ TEST_F(CourseRecordTest, WithoutAHookTheTripsGreensAreReadFromTheArt) {
     SaveData::CountHiddenCols(r, CName::colour);
     EXPECT_EQ(r["specialcols"].keys(), (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(Data::hiddencol_tot[CName::colour], 2);
+
+    // Greens without the zone layer are an art fault: traced, and nothing found is forgotten.
+    rt::StoreValue& mantle = record(CName::mantle);
+    mantle["specialcols"]["7"] = true;
+    SaveData::CountHiddenCols(mantle, CName::mantle);
+    EXPECT_EQ(mantle["specialcols"].keys(), (std::vector<std::string>{"7"}));
+    EXPECT_TRUE(std::any_of(traces_.begin(), traces_.end(), [](const std::string& t) {
+        return t.find("Abstract2Greens") != std::string::npos;
+    }));
 }
 
 }  // namespace
