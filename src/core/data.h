@@ -42,13 +42,6 @@ struct NavNeighbours {
     int down = 0;
 };
 
-// Screen metrics the queries need before the shell's own screen metrics exist; the shell sets
-// them whenever the screen is sized.
-struct ScreenStandIn {
-    double heightCoordinate = 1125;  // logical screen height
-    double widthCappedUI = 2436;     // usable interface width
-};
-
 class Data {
 public:
     using Clip = std::shared_ptr<rt::DisplayObject>;
@@ -162,7 +155,6 @@ public:
     static inline int testinc = 1;
     // Sound name to the time in milliseconds at which it last started.
     static inline std::map<std::string, double, std::less<>> dict;
-    static inline ScreenStandIn mainScreen;
 
     // The one random generator of the game.
     static GameRandom& rng();

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "core/shell_state.h"
 #include "coursecode/course0_holes.h"
 #include "coursecode/course1_holes.h"
 #include "coursecode/course2_holes.h"
@@ -256,8 +257,8 @@ rt::Point Get::localToLocal(const rt::DisplayObject& from, const rt::DisplayObje
 
 rt::Point Get::KeepOnScreen(const rt::DisplayObject& clip, double fraction, int extrax,
                             int extray) {
-    const double height = Data::mainScreen.heightCoordinate;
-    const double width = Data::mainScreen.widthCappedUI;
+    const double height = ShellState::screen.heightCoordinate;
+    const double width = ShellState::screen.widthCappedUI;
     const rt::Point p = clip.localToGlobal({0, 0});
     const double mx = height * fraction + extrax;
     const double my = height * fraction + extray;

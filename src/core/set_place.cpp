@@ -14,7 +14,7 @@ void Set::objScale(rt::DisplayObject& object, double s) { object.setScale(s); }
 
 void Set::objPosLocToGlob(rt::DisplayObject& object, const rt::DisplayObject& reference) {
     const rt::Point stage = reference.localToGlobal({0, 0});
-    object.setPosition(stage.x - ShellState::widthCoordinate * 0.5, stage.y - 1125 * 0.5);
+    object.setPosition(stage.x - ShellState::screen.widthCoordinate * 0.5, stage.y - 1125 * 0.5);
 }
 
 void Set::KeepOnScreen(rt::DisplayObject& object, double fraction, int extrax, int extray) {

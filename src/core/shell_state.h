@@ -19,6 +19,14 @@ class DisplayObject;
 
 namespace nf {
 
+// The logical screen: 1125 high and 1125 × the screen's aspect ratio wide, with the width within
+// which interface clips are anchored.
+struct LogicalScreen {
+    double widthCoordinate = 2436;
+    double heightCoordinate = 1125;
+    double widthCappedUI = 2436;
+};
+
 struct ShellState {
     // Developer test mode; off in the phone configuration.
     static inline bool testmode = false;
@@ -28,8 +36,8 @@ struct ShellState {
     static inline int inc = 0;
     // The platform kind detected at start; every kind but desktop caches text boxes as bitmaps.
     static inline int platform = Platforms::iPhone;
-    // The logical screen width (1125 × the screen's aspect ratio); the height is always 1125.
-    static inline double widthCoordinate = 2436;
+    // The logical screen the shell last measured.
+    static inline LogicalScreen screen;
     // The overlay layer above every screen, its origin at the screen centre.
     static inline std::weak_ptr<rt::Container> overlay;
     // The main menu's debug text clip while the main menu exists.

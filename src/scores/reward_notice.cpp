@@ -6,6 +6,7 @@
 #include "core/data.h"
 #include "core/get.h"
 #include "core/global_record.h"
+#include "core/shell_state.h"
 #include "core/set.h"
 #include "enums/collections.h"
 #include "enums/courses.h"
@@ -145,8 +146,8 @@ void RewardNotice::fillTexts(const Reward::Queued& n) {
 void RewardNotice::show(double scale, double fullsize) {
     const double layerScale = layer_ && layer_->scaleX() != 0 ? layer_->scaleX() : 1;
     clip_->setPosition(
-        -Data::mainScreen.widthCappedUI / 2 / layerScale + kCornerInset * fullsize,
-        Data::mainScreen.heightCoordinate / 2 / layerScale - kCornerInset * fullsize);
+        -ShellState::screen.widthCappedUI / 2 / layerScale + kCornerInset * fullsize,
+        ShellState::screen.heightCoordinate / 2 / layerScale - kCornerInset * fullsize);
     setScale(scale);
     clip_->setVisible(true);
 }

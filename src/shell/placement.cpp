@@ -23,9 +23,7 @@ void Main::SetMetrics(const geometry::Metrics& m) {
     screenDiag = m.screenDiag;
     screenRange = m.screenRange;
     ShellState::screenRange = screenRange;
-    ShellState::widthCoordinate = GetWidthCoordinate();
-    Data::mainScreen.heightCoordinate = GetHeightCoordinate();
-    Data::mainScreen.widthCappedUI = GetWidthCappedUI();
+    ShellState::screen = {GetWidthCoordinate(), GetHeightCoordinate(), GetWidthCappedUI()};
 }
 
 void Main::PositionAtCentre(rt::DisplayObject& obj) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/get.h"
+#include "core/shell_state.h"
 #include "runtime/draw/shape.h"
 #include "runtime/scene/container.h"
 
@@ -19,7 +20,7 @@ std::shared_ptr<rt::Container> MakeClip(double x = 0, double y = 0, double scale
 }
 
 TEST(GetClips, KeepOnScreenClampsToTheMarginsInParentSpace) {
-    Data::mainScreen = {};
+    ShellState::screen = {};
     auto parent = MakeClip(100, 50, 2);
     auto clip = MakeClip();
     parent->addChild(clip);

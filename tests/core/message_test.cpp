@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         SaveTest::SetUp();
         sound = std::make_unique<SoundRig>();
-        Data::mainScreen = {};
+        ShellState::screen = {};
         layer->setPosition(1218, 562.5);
         stage->addChild(layer);
         layer->addChild(message);

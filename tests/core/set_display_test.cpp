@@ -195,7 +195,7 @@ TEST(SetDisplay, PlacementHelpers) {
     parent->addChild(reference);
     rt::DisplayObject placed;
     Set::objPosLocToGlob(placed, *reference);
-    EXPECT_DOUBLE_EQ(placed.x(), 120 - ShellState::widthCoordinate * 0.5);
+    EXPECT_DOUBLE_EQ(placed.x(), 120 - ShellState::screen.widthCoordinate * 0.5);
     EXPECT_DOUBLE_EQ(placed.y(), 220 - 562.5);
 
     std::vector<std::shared_ptr<rt::DisplayObject>> list{std::make_shared<rt::DisplayObject>(), nullptr,
