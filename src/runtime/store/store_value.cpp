@@ -21,15 +21,23 @@ StoreValue& StoreValue::operator=(const StoreValue& o) {
 
 StoreValue& StoreValue::operator=(StoreValue&& o) noexcept {
     if (this == &o) return *this;
-    // `o` may live inside this value's own tree: move it out before that tree is let go.
-    StoreValue taken(std::move(o));
-    type_ = taken.type_;
-    flag_ = taken.flag_;
-    number_ = taken.number_;
-    text_.swap(taken.text_);
-    list_.swap(taken.list_);
-    map_.swap(taken.map_);
+    if (list_.empty() && map_.empty()) {  // no tree here that could hold `o`
+        takeContents(o);
+    } else {
+        // `o` may live inside this value's own tree: move it out before that tree is let go.
+        StoreValue taken(std::move(o));
+        takeContents(taken);
+    }
     return *this;
+}
+
+void StoreValue::takeContents(StoreValue& from) noexcept {
+    type_ = from.type_;
+    flag_ = from.flag_;
+    number_ = from.number_;
+    text_ = std::move(from.text_);
+    list_ = std::move(from.list_);
+    map_ = std::move(from.map_);
 }
 
 void StoreValue::become(Type t) {

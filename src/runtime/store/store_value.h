@@ -73,6 +73,8 @@ public:
 private:
     // Turns this value into an empty value of type `t`, unless it already has that type.
     void become(Type t);
+    // Moves the type and contents of `from`, which must not lie inside this value's tree.
+    void takeContents(StoreValue& from) noexcept;
 
     Type type_ = Type::Null;
     bool flag_ = false;
