@@ -47,6 +47,13 @@ ColorTransform mix(const ColorTransform& a, const ColorTransform& b, double t) {
     return r;
 }
 
+// A text symbol's box sits in its own space, so the placement moves the box rather than replacing
+// its offset.
+Matrix placedMatrix(const Placement& p, const Matrix& key) {
+    if (!p.def || p.def->kind != SymbolKind::Text) return key;
+    return Matrix::translation(p.def->text.box.x, p.def->text.box.y).then(key);
+}
+
 }  // namespace
 
 struct Clip::Live {
@@ -237,7 +244,7 @@ void Clip::applyKey(size_t placement, int frame) {
     if (between) {
         const Placement::Key& next = p.keys[k + 1];
         const double t = static_cast<double>(frame - key.frame) / (next.frame - key.frame);
-        inst.setMatrix(mix(key.matrix, next.matrix, t));
+        inst.setMatrix(placedMatrix(p, mix(key.matrix, next.matrix, t)));
         inst.setColorTransform(mix(key.color, next.color, t));
         inst.setVisible(key.visible);
         live_->keyShown[placement] = -1;  // so reaching the next key exactly applies it
@@ -246,7 +253,7 @@ void Clip::applyKey(size_t placement, int frame) {
     // Held keys are applied once, so code may move a timeline child between keys.
     if (live_->keyShown[placement] == static_cast<int>(k)) return;
     live_->keyShown[placement] = static_cast<int>(k);
-    inst.setMatrix(key.matrix);
+    inst.setMatrix(placedMatrix(p, key.matrix));
     inst.setColorTransform(key.color);
     inst.setVisible(key.visible);
 }

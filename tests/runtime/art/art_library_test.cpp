@@ -89,6 +89,16 @@ TEST_F(GoodArt, LeafKindsAreBuilt) {
     EXPECT_EQ(caption->format().font, "Teko Light");
     EXPECT_EQ(caption->format().align, TextTemplate::Align::Center);
     EXPECT_EQ(caption->className(), "Caption");
+    EXPECT_DOUBLE_EQ(caption->x(), 5);  // where its box stands in its own space
+    EXPECT_DOUBLE_EQ(caption->y(), 8);
+}
+
+TEST_F(GoodArt, APlacedTextFieldKeepsItsBoxOffsetUnderThePlacement) {
+    const auto label = lib.createClip("Sign")->childByName("label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_DOUBLE_EQ(label->x(), 110);  // the box's 5, scaled by 2, then moved by 100
+    EXPECT_DOUBLE_EQ(label->y(), 8);
+    EXPECT_DOUBLE_EQ(label->scaleX(), 2);
 }
 
 TEST_F(GoodArt, BoundScriptRidesOnCreatedClips) {
