@@ -62,6 +62,7 @@ inline void ResetSharedState() {
     Data::buttondist = Data::buttonclosestdist = Data::kNoButtonDistance;
     Data::buttonover = false;
     Data::mnav_a = 0;
+    Data::dict.clear();  // the start times of sounds, which the next run's clock would read as recent
     SaveData::hooks = {};
     Reward::hooks = {};
     ShellState::course.reset();

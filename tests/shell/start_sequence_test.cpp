@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/save_stores.h"
+#include "core/sfx.h"
+#include "enums/platform.h"
 #include "runtime/scene/clip.h"
 #include "shell_fixture.h"
 
@@ -119,6 +121,45 @@ TEST(StartGate, APhoneReopensTheLastPlayersSave) {
     second.RunTo(280);
     EXPECT_FALSE(second.main().loadseq);
     EXPECT_EQ(Data::userID, "p1");
+}
+
+}  // namespace
+}  // namespace nf
+
+namespace nf {
+namespace {
+
+TEST(StartSequence, OnlyASkipInTheFrameTheLogoLeavesStopsItsSound) {
+    struct Case {
+        const char* name;
+        std::vector<int> taps;
+        bool soundPlaysOn;
+    };
+    const Case cases[] = {
+        // The platform starts on the logo's third frame; the logo leaves on its seventh on its own.
+        {"left by the timer after a skip", {10, 20, 23}, true},
+        {"left by a skip", {10, 20, 23, 27}, false},
+    };
+    for (const Case& c : cases) {
+        ShellRun run(rt::makeMemoryStores());
+        Main& main = run.main();
+        int done = 0;
+        bool playing = false;
+        int mousebAfter = 99;
+        run.RunTo(60, [&](int frame) {
+            for (int t : c.taps)
+                if (t == frame + 1) run.Tap();
+            if (!done && !main.loadseq) {
+                done = frame;
+                const auto& logo = SFX::schanArray[SChan::long2];
+                playing = logo && logo->isPlaying();
+                mousebAfter = main.mouseb;
+            }
+        });
+        ASSERT_NE(done, 0) << c.name;
+        EXPECT_EQ(playing, c.soundPlaysOn) << c.name;
+        EXPECT_EQ(mousebAfter, 0) << c.name << ": the first screen must not see the release";
+    }
 }
 
 }  // namespace
