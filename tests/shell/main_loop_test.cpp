@@ -10,6 +10,7 @@
 #include "core/save_stores.h"
 #include "enums/menus.h"
 #include "fake_screens.h"
+#include "runtime/scene/clip.h"
 #include "shell_fixture.h"
 
 namespace nf {
@@ -202,6 +203,30 @@ TEST_F(Started, TheResumePageWithoutInputWaitsForTheRankCount) {
     run.RunTo(run.frame() + 2);
     EXPECT_FALSE(main.profile);
     EXPECT_TRUE(main.scores) << "a story course resumes through its score screen";
+}
+
+}  // namespace
+}  // namespace nf
+
+namespace nf {
+namespace {
+
+TEST_F(Started, TheSelectionRingsPlayOnceAtTheButtonAndStayOnTop) {
+    const std::shared_ptr<rt::Container> button = std::make_shared<rt::Container>();
+    main.toplayer->addChild(button);
+    button->setPosition(300, -200);
+    rt::Clip& rings = *main.selectionrings;
+    EXPECT_EQ(rings.currentFrame(), rings.totalFrames()) << "idle on its last frame";
+    main.SelectionRings_Anim(*button);
+    EXPECT_DOUBLE_EQ(rings.x(), 300);
+    EXPECT_DOUBLE_EQ(rings.y(), -200);
+    EXPECT_EQ(rings.currentFrame(), 2);
+    run.RunTo(run.frame() + 1);
+    EXPECT_EQ(main.toplayer->childIndex(rings), main.toplayer->numChildren() - 1)
+        << "kept above the button added after it";
+    run.RunTo(run.frame() + 40);
+    EXPECT_EQ(rings.currentFrame(), 22);
+    EXPECT_FALSE(rings.isPlaying());
 }
 
 }  // namespace

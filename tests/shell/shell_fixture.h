@@ -111,6 +111,7 @@ public:
         input_.push(rt::makeInputEvent(rt::InputKind::PointerUp, at));
     }
     void Push(rt::InputKind kind, rt::Point at = {1218, 560}) { input_.push(rt::makeInputEvent(kind, at)); }
+    void Push(rt::InputEvent event) { input_.push(std::move(event)); }
 
     Main& main() { return main_; }
     TestHost& host() { return host_; }

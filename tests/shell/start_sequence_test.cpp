@@ -133,12 +133,13 @@ TEST(StartSequence, OnlyASkipInTheFrameTheLogoLeavesStopsItsSound) {
     struct Case {
         const char* name;
         std::vector<int> taps;
+        std::vector<int> desktopTaps;  // no first splash: the logo comes ten frames earlier
         bool soundPlaysOn;
     };
     const Case cases[] = {
         // The platform starts on the logo's third frame; the logo leaves on its seventh on its own.
-        {"left by the timer after a skip", {10, 20, 23}, true},
-        {"left by a skip", {10, 20, 23, 27}, false},
+        {"left by the timer after a skip", {10, 20, 23}, {10, 13}, true},
+        {"left by a skip", {10, 20, 23, 27}, {10, 13, 17}, false},
     };
     for (const Case& c : cases) {
         ShellRun run(rt::makeMemoryStores());
@@ -147,7 +148,7 @@ TEST(StartSequence, OnlyASkipInTheFrameTheLogoLeavesStopsItsSound) {
         bool playing = false;
         int mousebAfter = 99;
         run.RunTo(60, [&](int frame) {
-            for (int t : c.taps)
+            for (int t : kDesktopBuild ? c.desktopTaps : c.taps)
                 if (t == frame + 1) run.Tap();
             if (!done && !main.loadseq) {
                 done = frame;
