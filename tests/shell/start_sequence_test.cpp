@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "core/global_record.h"
 #include "core/save_stores.h"
 #include "core/sfx.h"
 #include "enums/platform.h"
@@ -135,14 +137,17 @@ TEST(StartSequence, OnlyASkipInTheFrameTheLogoLeavesStopsItsSound) {
         std::vector<int> taps;
         std::vector<int> desktopTaps;  // no first splash: the logo comes ten frames earlier
         bool soundPlaysOn;
+        std::string player = "default";  // the save open at start-up is the default player's
     };
     const Case cases[] = {
         // The platform starts on the logo's third frame; the logo leaves on its seventh on its own.
         {"left by the timer after a skip", {10, 20, 23}, {10, 13}, true},
         {"left by a skip", {10, 20, 23, 27}, {10, 13, 17}, false},
+        // Another player's save ends the sequence as soon as the platform answers.
+        {"left by a switch of player", {10, 20, 23, 27}, {10, 13, 17}, true, "p2"},
     };
     for (const Case& c : cases) {
-        ShellRun run(rt::makeMemoryStores());
+        ShellRun run(rt::makeMemoryStores(), {rt::Profile{c.player, "", "en-GB"}});
         Main& main = run.main();
         int done = 0;
         bool playing = false;
@@ -161,6 +166,25 @@ TEST(StartSequence, OnlyASkipInTheFrameTheLogoLeavesStopsItsSound) {
         EXPECT_EQ(playing, c.soundPlaysOn) << c.name;
         EXPECT_EQ(mousebAfter, 0) << c.name << ": the first screen must not see the release";
     }
+}
+
+}  // namespace
+}  // namespace nf
+
+namespace nf {
+namespace {
+
+TEST(StartGate, TheProfileOfTheOpenSaveOnlyOpensTheGate) {
+    ShellRun run(rt::makeMemoryStores());
+    run.RunTo(200);
+    ASSERT_TRUE(run.main().loadseq);
+    const std::shared_ptr<rt::LocalStore> open = Data::userSO;
+    // Unflushed play state: a reload of the save would lose it.
+    GlobalRecord::set("pointcount", 4321);
+    run.RunTo(300);
+    EXPECT_FALSE(run.main().loadseq);
+    EXPECT_EQ(Data::userSO, open);
+    EXPECT_EQ(GlobalRecord::integer("pointcount"), 4321);
 }
 
 }  // namespace
