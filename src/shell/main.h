@@ -173,7 +173,7 @@ public:
     double screenRange = 0;
     std::int32_t margin = 25;
     int platform = 0;
-    bool prevFullScreen = false;
+    bool prevDisplayState = false;  // the window was full screen at the last check
     rt::Size lastFullScreenSize;
 
     // --- state: sound and settings ---

@@ -171,7 +171,7 @@ void Main::DetectPlatform(std::string_view osLower) {
         } else {
             GoWindowed();
         }
-        prevFullScreen = services_->window.fullScreen();
+        prevDisplayState = services_->window.fullScreen();
     }
     ShellState::platform = platform;
 }

@@ -9,6 +9,7 @@
 #include "runtime/app/services.h"
 #include "runtime/app/window.h"
 #include "runtime/art/art_library.h"
+#include "runtime/host/host.h"
 #include "runtime/scene/container.h"
 #include "runtime/scene/stage.h"
 #include "shell/main.h"
@@ -67,9 +68,12 @@ void Main::RecentreResizeWindow() {
     const rt::ScaleMode mode = geometry::StageScaleFor(screenratio);
     if (window.scaleMode() != mode) window.setScaleMode(mode);
     if (!kDesktopBuild) return;
-    // A windowed desktop keeps a window of half the screen's width at the screen's ratio.
+    // A windowed desktop keeps a window of half the display's width at the screen's ratio. The
+    // display, not the screen the layout measures: that is the window's own drawing area, and
+    // halving it would shrink the window again at every change of the display.
     if (!window.fullScreen()) {
-        const rt::Size full{screenW, screenH};
+        const rt::DisplayInfo display = services_->host.display();
+        const rt::Size full{display.width, display.height};
         if (!(full == lastFullScreenSize)) {
             const rt::Size extra = window.frameExtra();
             const int w = static_cast<int>(full.width * winsize);
@@ -77,7 +81,7 @@ void Main::RecentreResizeWindow() {
             lastFullScreenSize = full;
         }
     }
-    prevFullScreen = window.fullScreen();
+    prevDisplayState = window.fullScreen();
 }
 
 void Main::GoFullscreen() {
@@ -94,7 +98,7 @@ void Main::GoWindowed() {
 
 void Main::ToggleWindowed() {
     SndPreset::click();
-    if (!prevFullScreen) {
+    if (!prevDisplayState) {
         GoFullscreen();
     } else {
         GoWindowed();

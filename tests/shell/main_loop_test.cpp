@@ -231,3 +231,23 @@ TEST_F(Started, TheSelectionRingsPlayOnceAtTheButtonAndStayOnTop) {
 
 }  // namespace
 }  // namespace nf
+
+namespace nf {
+namespace {
+
+TEST(DesktopWindow, AWindowedDesktopTakesHalfTheDisplaysWidthAtTheScreensShape) {
+    if (!kDesktopBuild) GTEST_SKIP() << "phones have no window to size";
+    ShellOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.displayWidth = 2560;
+    options.displayHeight = 1440;
+    ShellRun run(rt::makeMemoryStores(), options);
+    run.main().GoWindowed();
+    run.RunTo(1);
+    // Half the display's width, not half the window it already had.
+    EXPECT_EQ(run.window().requestedSize(), (rt::Size{1280, 720}));
+}
+
+}  // namespace
+}  // namespace nf

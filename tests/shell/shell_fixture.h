@@ -74,6 +74,9 @@ struct ShellOptions {
     rt::Locale device{"en", "GB", ""};
     int width = 2436;
     int height = 1125;
+    // The whole display, when the window is smaller than it (0: the window's size).
+    int displayWidth = 0;
+    int displayHeight = 0;
 };
 
 class ShellRun {
@@ -81,7 +84,10 @@ public:
     explicit ShellRun(std::shared_ptr<rt::StoreService> stores, ShellOptions options = {})
         : stores_(std::move(stores)),
           window_({options.width, options.height}),
-          host_(options.profile, {options.width, options.height, 96, true}, options.device),
+          host_(options.profile,
+                {options.displayWidth ? options.displayWidth : options.width,
+                 options.displayHeight ? options.displayHeight : options.height, 96, true},
+                options.device),
           sound_(rt::makeHeadlessSound(rt::SoundLibrary::standard(),
                                        [this] { return double(clock_.milliseconds()); })),
           services_{stage_, *stores_, *sound_, input_, host_, window_, clock_, random_, loop_} {
@@ -115,6 +121,7 @@ public:
 
     Main& main() { return main_; }
     TestHost& host() { return host_; }
+    rt::HeadlessWindow& window() { return window_; }
     rt::SoundService& sound() { return *sound_; }
     rt::LoopControl& loop() { return loop_; }
     int frame() const { return frame_; }
