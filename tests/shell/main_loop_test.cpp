@@ -251,3 +251,57 @@ TEST(DesktopWindow, AWindowedDesktopTakesHalfTheDisplaysWidthAtTheScreensShape) 
 
 }  // namespace
 }  // namespace nf
+
+namespace nf {
+namespace {
+
+TEST_F(Started, PointerCountersFrameByFrame) {
+    struct Step {
+        std::vector<rt::InputKind> events;  // arriving before the frame
+        int seenInFrame;                    // mouseb_prev: the state the frame's screen reads
+        int after;                          // mouseb once the counters moved on
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    using K = rt::InputKind;
+    const Case cases[] = {
+        {"a quick tap reads as a release on the next frame",
+         {{{K::PointerDown, K::PointerUp}, -2, -1}, {{}, -1, 0}, {{}, 0, 0}}},
+        {"a press held and released",
+         {{{K::PointerDown}, 1, 2}, {{}, 2, 3}, {{K::PointerUp}, -1, 0}}},
+        {"a release without a press is ignored", {{{K::PointerUp}, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        for (const Step& s : c.steps) {
+            for (K kind : s.events) run.Push(kind);
+            run.RunTo(run.frame() + 1);
+            EXPECT_EQ(main.mouseb_prev, s.seenInFrame) << c.name;
+            EXPECT_EQ(main.mouseb, s.after) << c.name;
+        }
+    }
+}
+
+TEST_F(Started, APressNotesWhereItBeganFromTheCentreAndNearAnEdge) {
+    const struct {
+        rt::Point at;
+        rt::Point fromCentre;
+        bool nearEdge;
+    } cases[] = {
+        {{1218, 562.5}, {0, 0}, false},
+        {{main.margin - 1.0, 562.5}, {main.margin - 1.0 - 1218, 0}, true},
+        {{1218, 1125 - main.margin + 1.0}, {0, 562.5 - main.margin + 1.0}, true},
+    };
+    for (const auto& c : cases) {
+        run.Push(rt::InputKind::PointerDown, c.at);
+        run.Push(rt::InputKind::PointerUp, c.at);
+        run.RunTo(run.frame() + 2);
+        EXPECT_DOUBLE_EQ(main.firstcont_lmb.x, c.fromCentre.x);
+        EXPECT_DOUBLE_EQ(main.firstcont_lmb.y, c.fromCentre.y);
+        EXPECT_EQ(main.marginstart, c.nearEdge) << c.at.x << ", " << c.at.y;
+    }
+}
+
+}  // namespace
+}  // namespace nf
