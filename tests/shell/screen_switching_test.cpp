@@ -112,3 +112,33 @@ TEST_F(Switching, ALanguageChangeOnAScoreScreenReopensIt) {
 
 }  // namespace
 }  // namespace nf
+
+namespace nf {
+namespace {
+
+TEST_F(Switching, TheEndOfACourse) {
+    // A story course shows its score screen over itself.
+    main.MenuRemove(CName::keep_par);
+    main.CourseAdd(CName::keep_par, 17);
+    main.ScoresRemove(false);
+    main.CourseScores();
+    ASSERT_TRUE(main.scores);
+    EXPECT_EQ(main.scores->CourseID(), CName::keep_par);
+    ASSERT_TRUE(main.course);
+    EXPECT_FALSE(main.course->visible());
+    main.ScoresRemove(true);
+
+    // A trip is closed and the menu opens on the trips page.
+    menuAsks.clear();
+    main.MenuRemove(CName::geometry);
+    const std::shared_ptr<CourseScreen> trip = main.course;
+    ASSERT_TRUE(trip);
+    main.CourseScores();
+    EXPECT_FALSE(main.course);
+    EXPECT_FALSE(main.scores);
+    EXPECT_EQ(dynamic_cast<FakeCourse*>(trip.get())->removals, 1);
+    EXPECT_EQ(menuAsks, (std::vector<MenuAsk>{{CName::geometry, -1}}));
+}
+
+}  // namespace
+}  // namespace nf
