@@ -111,17 +111,29 @@ void Main::mainloop() {
     ShellState::inc = inc;
 }
 
+namespace {
+
+// Screens close themselves from their own update (a menu's course button, a settings page's
+// close button, the end of a course): the shell's reference goes then, so the update holds its own.
+template <class S>
+void UpdateKeptAlive(const std::shared_ptr<S>& screen) {
+    const std::shared_ptr<S> updating = screen;
+    updating->Update();
+}
+
+}  // namespace
+
 void Main::UpdateScreen() {
     if (profile) {
         UpdateResumePage();
     } else if (settings) {
-        settings->Update();
+        UpdateKeptAlive(settings);
     } else if (mainmenu) {
-        mainmenu->Update();
+        UpdateKeptAlive(mainmenu);
     } else if (scores) {
-        scores->Update();
+        UpdateKeptAlive(scores);
     } else if (course) {
-        course->Update();
+        UpdateKeptAlive(course);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Screens that only count what the shell asks of them, registered as the shell's makers.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,28 +17,41 @@ inline std::vector<std::string>& UpdateLog() {
     return log;
 }
 
-class FakeMenu final : public MenuScreen {
+// What every fake does in its update: notes it, runs what the test asked of this frame (a screen
+// often closes itself from its update) and then goes on using its own state, as a screen would.
+struct FakeUpdates {
+    std::function<void()> onUpdate;
+    int updates = 0;
+};
+template <class Fake>
+void Updated(Fake* fake, const char* name) {
+    UpdateLog().push_back(name);
+    if (fake->onUpdate) fake->onUpdate();
+    ++fake->updates;
+}
+
+class FakeMenu final : public MenuScreen, public FakeUpdates {
 public:
-    void Update() override { UpdateLog().push_back("menu"); }
+    void Update() override { Updated(this, "menu"); }
     int Choice() const override { return -1; }
     bool SubmenuOpen() const override { return false; }
     void Back() override {}
 };
 
-class FakeScores final : public ScoresScreen {
+class FakeScores final : public ScoresScreen, public FakeUpdates {
 public:
     explicit FakeScores(int id) : id_(id) {}
-    void Update() override { UpdateLog().push_back("scores"); }
+    void Update() override { Updated(this, "scores"); }
     int CourseID() const override { return id_; }
 
 private:
     int id_;
 };
 
-class FakeCourse final : public CourseScreen {
+class FakeCourse final : public CourseScreen, public FakeUpdates {
 public:
     FakeCourse(int id, int hole) : id_(id), hole_(hole) {}
-    void Update() override { UpdateLog().push_back("course"); }
+    void Update() override { Updated(this, "course"); }
     // Saves as a course does when it closes: into the store open now.
     void PrepareForRemoval() override {
         ++removals;
@@ -65,15 +79,15 @@ private:
     int hole_;
 };
 
-class FakeSettings final : public SettingsScreen {
+class FakeSettings final : public SettingsScreen, public FakeUpdates {
 public:
-    void Update() override { UpdateLog().push_back("settings"); }
+    void Update() override { Updated(this, "settings"); }
     void RefreshSelectors() override {}
 };
 
-class FakeProfile final : public ProfileScreen {
+class FakeProfile final : public ProfileScreen, public FakeUpdates {
 public:
-    void Update() override { UpdateLog().push_back("profile"); }
+    void Update() override { Updated(this, "profile"); }
     void Initiate(bool, bool) override {}
     double RankUpdateMs() const override { return 0; }
     void CleanUp() override {}

@@ -142,3 +142,43 @@ TEST_F(Switching, TheEndOfACourse) {
 
 }  // namespace
 }  // namespace nf
+
+namespace nf {
+namespace {
+
+template <class Fake, class Screen>
+Fake& AsFake(const std::shared_ptr<Screen>& screen) {
+    Fake* fake = dynamic_cast<Fake*>(screen.get());
+    EXPECT_TRUE(fake);
+    return *fake;
+}
+
+// Screens close themselves from their own update: the menu's course button, the score screen's
+// buttons, the settings' close button, the course's end. The screen must outlive that update.
+TEST_F(Switching, AScreenThatClosesItselfFromItsUpdate) {
+    AsFake<FakeMenu>(main.mainmenu).onUpdate = [this] { main.MenuRemove(CName::geometry); };
+    run.RunTo(run.frame() + 1);
+    EXPECT_FALSE(main.mainmenu);
+    ASSERT_TRUE(main.course);
+
+    AsFake<FakeCourse>(main.course).onUpdate = [this] { main.CourseScores(); };
+    run.RunTo(run.frame() + 1);
+    EXPECT_FALSE(main.course);
+    ASSERT_TRUE(main.mainmenu);
+
+    main.MenuRemove(CName::keep_par);
+    ASSERT_TRUE(main.scores);
+    AsFake<FakeScores>(main.scores).onUpdate = [this] { main.ScoresRemove(true); };
+    run.RunTo(run.frame() + 1);
+    EXPECT_FALSE(main.scores);
+    ASSERT_TRUE(main.mainmenu);
+
+    main.SettingsToggle();
+    ASSERT_TRUE(main.settings);
+    AsFake<FakeSettings>(main.settings).onUpdate = [this] { main.SettingsToggle(); };
+    run.RunTo(run.frame() + 1);
+    EXPECT_FALSE(main.settings);
+}
+
+}  // namespace
+}  // namespace nf
