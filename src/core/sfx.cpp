@@ -1,5 +1,7 @@
 #include "core/sfx.h"
 
+#include <algorithm>
+
 #include "core/data.h"
 #include "core/shell_state.h"
 #include "runtime/app/clock.h"
@@ -7,6 +9,15 @@
 #include "runtime/sound/sound.h"
 
 namespace nf {
+namespace {
+
+// 1 to n: 1 + int(r × n), held at n for the r of exactly 1 that the shell's generator can give.
+int Variant(int n) {
+    if (ShellState::variantDraw) return std::min(n, 1 + static_cast<int>(ShellState::variantDraw() * n));
+    return 1 + Data::rng().below(n);
+}
+
+}  // namespace
 
 void SFX::Init(rt::SoundService& sound, const rt::Clock& clock) {
     sound_ = &sound;
@@ -38,7 +49,7 @@ void SFX::playSound(std::string_view name, int channel, double volume, int loops
     if (channel == SChan::envloop) ShellState::env_indivvol = volume;
 
     std::string played(name);
-    if (variants > 0) played += std::to_string(1 + Data::rng().below(variants));
+    if (variants > 0) played += std::to_string(Variant(variants));
     // The guard comes before anything is stopped: a repeat within the guard must not cut the cue
     // that is playing on a long channel and then play nothing in its place.
     const double started = now();

@@ -45,6 +45,10 @@ struct ShellState {
     // An analytics event (empty in this build).
     static inline std::function<void(std::string_view name)> analyticsEvent;
 
+    // The shell's own generator, which picks sound variants: a real in 0 to 1 (1 included). Unset,
+    // variants come from the game's generator.
+    static inline std::function<double()> variantDraw;
+
     // --- sound mix ---
     // The ambience loop's own volume; every start on the ambience channel writes it and the
     // shell's mix multiplies the ambience level by it each frame.

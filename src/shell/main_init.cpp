@@ -65,6 +65,7 @@ Main::~Main() {
     SaveData::hooks = {};
     Reward::hooks = {};
     ShellState::analyticsEvent = {};
+    ShellState::variantDraw = {};
     if (Data::root == this) Data::root = nullptr;
 }
 
@@ -100,6 +101,7 @@ void Main::init(rt::Services& services) {
 
     // 4-5. The host facade.
     xorandom = XORandom(services.random.nextU32());
+    ShellState::variantDraw = [this] { return XORandomNext(); };
     Ext::Init(&services.host);
     Web::Init(&services.host);
 

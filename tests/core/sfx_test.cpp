@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/shell_state.h"
 #include "core/sound_fakes.h"
@@ -56,6 +58,19 @@ TEST_F(SfxTest, VariantsGetASuffixAndTheGuardHoldsEachVariantApart) {
             << name;
     }
     EXPECT_EQ(seen.size(), 4u) << "different variants may start together";
+}
+
+TEST_F(SfxTest, TheShellsGeneratorPicksVariantsWithItsTopValueHeldAtTheLast) {
+    const std::vector<double> draws = {0.0, 0.26, 0.5, 0.999, 1.0};
+    std::size_t next = 0;
+    ShellState::variantDraw = [&] { return draws[next++]; };
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        SFX::playSound("snd_grasshit", SChan::gen, 1, 0, 0, 4);
+        clock.ms += 100;
+    }
+    ShellState::variantDraw = {};
+    EXPECT_EQ(sound.names(), (std::vector<std::string>{"snd_grasshit1", "snd_grasshit2", "snd_grasshit3",
+                                                        "snd_grasshit4", "snd_grasshit4"}));
 }
 
 TEST_F(SfxTest, LongChannelsCutTheirPreviousSoundOthersNever) {
