@@ -1,5 +1,6 @@
 #include "coursecode/story_holes.h"
 
+#include "core/tint.h"
 #include "coursecode/course0_holes.h"
 #include "coursecode/course1_holes.h"
 #include "coursecode/course2_holes.h"
@@ -16,14 +17,8 @@ HoleTable& FillHoleTable(int location, HoleTable& table) {
 void ApplyCoreTint(const CoreTints& tints, int core, rt::DisplayObject& clip) {
     if (core < 0 || core >= kCoresPerLocation) return;
     const CoreTint& t = tints[static_cast<std::size_t>(core)];
-    rt::ColorTransform ct;
-    ct.redMultiplier = t.redMultiplier;
-    ct.greenMultiplier = t.greenMultiplier;
-    ct.blueMultiplier = t.blueMultiplier;
-    ct.redOffset = t.redOffset;
-    ct.greenOffset = t.greenOffset;
-    ct.blueOffset = t.blueOffset;
-    clip.setColorTransform(ct);
+    Tint::advanced(clip, t.redMultiplier, t.greenMultiplier, t.blueMultiplier, t.redOffset, t.greenOffset,
+                   t.blueOffset);
 }
 
 }  // namespace nf
