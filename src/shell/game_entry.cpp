@@ -4,6 +4,14 @@
 
 namespace nf {
 
-std::unique_ptr<rt::Game> makeGame() { return std::make_unique<Main>(); }
+namespace {
+
+// Each screen registers its maker here as it comes to exist; a kind without one leaves the shell
+// on what it has.
+ScreenMakers Screens() { return {}; }
+
+}  // namespace
+
+std::unique_ptr<rt::Game> makeGame() { return std::make_unique<Main>(Screens()); }
 
 }  // namespace nf

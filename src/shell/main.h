@@ -3,7 +3,8 @@
 // the splash and logo sequence until the platform's profile opens the start gate, then runs the
 // one per-frame loop that updates exactly one screen, mixes the audio, advances the input
 // counters and hands the button pick on. It owns the screens and is the only place that makes and
-// drops them. Everything else reaches it through Data::root.
+// drops them. Screens reach it only through the Shell they are handed when made; the few core
+// services that still need the shell find it through Data::root.
 
 #include <cstdint>
 #include <memory>
@@ -14,9 +15,10 @@
 #include "runtime/scene/geom.h"
 #include "shell/audio_mix.h"
 #include "shell/build_config.h"
-#include "shell/pinch_zoom.h"
+#include "shell/pointer_state.h"
 #include "shell/screen_geometry.h"
 #include "shell/screens.h"
+#include "shell/shell.h"
 #include "shell/xorandom.h"
 
 namespace rt {
@@ -31,7 +33,8 @@ namespace nf {
 class FPSDemo;
 class Message;
 
-class Main final : public rt::Game {
+// The pointer counters are the shell's own; screens get them as a const PointerState.
+class Main final : public rt::Game, public Shell, public PointerState {
 public:
     // --- build constants ---
     static constexpr std::string_view buildID = "1.1.449";
@@ -51,7 +54,7 @@ public:
     static constexpr int kPlatformStartFrame = 153;
     static constexpr int kLogoFrames = 170;
 
-    Main();
+    explicit Main(ScreenMakers screens = {});
     ~Main() override;
 
     // --- rt::Game ---
@@ -77,66 +80,68 @@ public:
     void PointerMove(rt::Point stage) { mouse = stage; }
 
     // --- screens (screen_switching.cpp) ---
-    void MainMenuAdd(int fromcourse = -1, int openmenu = -1);
-    void MenuRemove(int courseID, int x = 0, int y = 0);
-    void CourseOpen(int courseID);
-    bool CourseNewCheck(int courseID) const;
-    void CourseAdd(int id, int starthole = -1, bool restart = false, bool cont = false);
-    void CourseRemove();
+    void MainMenuAdd(int fromcourse = -1, int openmenu = -1) override;
+    void MenuRemove(int courseID, int x = 0, int y = 0) override;
+    void CourseOpen(int courseID) override;
+    bool CourseNewCheck(int courseID) const override;
+    void CourseAdd(int id, int starthole = -1, bool restart = false, bool cont = false) override;
+    void CourseRemove() override;
     // Saves and removes the running course, if any.
     void CloseCourse();
-    void CourseScores();
-    void ScoresAdd(int courseID, bool fromMenu, int x = 0, int y = 0);
-    void ScoresRemove(bool toMenu, int courseID = -1, int hole = -2);
-    void SettingsToggle(int sub = -1);
-    void SettingsRefreshSelectors();
-    void BackButtonShow();
-    void BackButtonHide();
-    void Restart(int openmenu = -1, bool userswitch = false);
+    void CourseScores() override;
+    void ScoresAdd(int courseID, bool fromMenu, int x = 0, int y = 0) override;
+    void ScoresRemove(bool toMenu, int courseID = -1, int hole = -2) override;
+    void SettingsToggle(int sub = -1) override;
+    void SettingsRefreshSelectors() override;
+    void BackButtonShow() override;
+    void BackButtonHide() override;
+    std::shared_ptr<rt::DisplayObject> BackToMenuButton() const override { return backtomenubutton; }
+    void SetSettingsReference(SettingsScreen* page) override { settings_reference = page; }
+    void Restart(int openmenu = -1, bool userswitch = false) override;
     void ReturnToCourse();
     // Before the platform's profile selects another player's save: the running course saves
     // into the store it came from.
     void CloseCourseBeforeSwitch();
 
     // --- geometry and placement (placement.cpp) ---
-    double GetHeightCoordinate() const { return geometry::kHeight; }
-    double GetWidthCoordinate() const { return geometry::WidthCoordinate(screenratio); }
-    double GetWidthCappedUI() const { return geometry::WidthCappedUI(screenratio); }
+    double GetHeightCoordinate() const override { return geometry::kHeight; }
+    double GetWidthCoordinate() const override { return geometry::WidthCoordinate(screenratio); }
+    double GetWidthCappedUI() const override { return geometry::WidthCappedUI(screenratio); }
     void PositionAtCentre(rt::DisplayObject& obj) const;
     std::shared_ptr<rt::DisplayObject> UIAdd(rt::Container& layer, std::string_view symbol,
                                              int sidex = -1, int sidey = -1, double offsetx = 80,
-                                             double offsety = 80, double alpha = 1) const;
+                                             double offsety = 80, double alpha = 1) const override;
     void UIPosition(const rt::Container& layer, rt::DisplayObject& clip, int sidex = -1,
                     int sidey = -1, double offsetx = 80, double offsety = 80,
-                    double scale = 1) const;
+                    double scale = 1) const override;
     void CornerPosition(const rt::Container& layer, rt::DisplayObject& clip, double offsetx = 80,
-                        double offsety = 80, double scale = 1) const;
-    bool MarginCheck() const;
+                        double offsety = 80, double scale = 1) const override;
+    bool MarginCheck() const override;
     void SetMetrics(const geometry::Metrics& metrics);
     void RecentreResizeWindow();
     void GoFullscreen();
     void GoWindowed();
-    void ToggleWindowed();
+    void ToggleWindowed() override;
 
     // --- settings, language and lifecycle (settings_switches.cpp, lifecycle.cpp) ---
     void UserSettings();
     void AudioCheckSetting();
     void MusicCheckSetting() {}
-    void AudioSwitch();
-    void MusicSwitch();
-    void TrajectorySwitch();
-    void RelativeFinetuneSwitch();
-    void StickInvertSwitch();
-    void StickCamInvertSwitch();
-    void DisableJoypad();
-    void TouchAnywhereSwitch();
-    void VibrationSwitch();
-    void GetLocale();
+    void AudioSwitch() override;
+    void MusicSwitch() override;
+    void TrajectorySwitch() override;
+    void RelativeFinetuneSwitch() override;
+    void StickInvertSwitch() override;
+    void StickCamInvertSwitch() override;
+    void DisableJoypad() override;
+    void TouchAnywhereSwitch() override;
+    void VibrationSwitch() override;
+    void GetLocale() override;
     double XORandomNext() { return xorandom.Next(); }
-    void CloseApp();
+    void CloseApp() override;
 
     // --- input feedback ---
-    void SelectionRings_Anim(const rt::DisplayObject& target);
+    void SelectionRings_Anim(const rt::DisplayObject& target) override;
 
     // --- state: the start sequence ---
     bool loadseq = true;
@@ -150,19 +155,12 @@ public:
     bool menunav_enabled = kDesktopBuild;
     AudioMix mix;
     double env_indivvol() const;
+    double MusicVolume() const override { return mix.musicvol; }
+    void SetMusicVolume(double volume) override { mix.musicvol = volume; }
 
-    // --- state: pointer ---
-    rt::Point mouse;  // the pointer in stage coordinates
-    std::int32_t mouseb = 0;
-    std::int32_t mouseb_prev = 0;
-    std::int32_t rmouseb = 0;
-    rt::Point firstcont_lmb;
-    bool marginstart = false;
-    double mousewheel = 1000000;
-    std::int32_t touchexpand = 14;
-    bool mouseover = false;
-    bool onTouchscreen = false;
-    PinchZoom pinch;
+    // --- the pointer as screens may change it ---
+    void ConsumeRelease() override { mouseb = 0; }
+    double TakeMouseWheel() override;
 
     // --- state: screen ---
     int screenW = outputXDimension;
@@ -208,7 +206,15 @@ public:
     std::shared_ptr<rt::DisplayObject> backtomenubutton;
     std::shared_ptr<FPSDemo> fpsDemo;
 
+    rt::Container& SceneLayer() const override { return *visualmaster; }
+    rt::Container& OverlayLayer() const override { return *toplayer; }
+    rt::Clip& Sky() const override { return *sky; }
+    Message& MessageOverlay() const override { return *messageoverlay; }
+    rt::Clip& ConfirmRestart() const override { return *confirmrestart; }
+
     rt::Services* services() const { return services_; }
+    // What every screen maker is handed.
+    ScreenContext Context();
 
 private:
     void BuildLayers();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "core/data.h"
 #include "core/fps_demo.h"
@@ -51,7 +52,7 @@ std::string LowerCase(std::string text) {
 
 }  // namespace
 
-Main::Main() = default;
+Main::Main(ScreenMakers screens) : makers(std::move(screens)) {}
 
 Main::~Main() {
     if (services_) {

@@ -67,6 +67,12 @@ void Main::TakeInput() {
     }
 }
 
+double Main::TakeMouseWheel() {
+    const double steps = mousewheel;
+    mousewheel = 0;
+    return steps;
+}
+
 void Main::PointerDown(rt::Point stage) {
     mouse = stage;
     mouseb = 1;

@@ -34,10 +34,12 @@ void Missing(std::string_view what) { rt::trace(std::string("no ") + std::string
 
 }  // namespace
 
+ScreenContext Main::Context() { return {*this, *this, *services_}; }
+
 void Main::MainMenuAdd(int fromcourse, int openmenu) {
     sky->setVisible(true);
     if (!makers.mainMenu) return Missing("main menu");
-    mainmenu = makers.mainMenu(fromcourse, openmenu);
+    mainmenu = makers.mainMenu(Context(), fromcourse, openmenu);
     if (mainmenu) visualmaster->addChild(mainmenu);
 }
 
@@ -71,7 +73,7 @@ void Main::CourseAdd(int id, int starthole, bool restart, bool cont) {
     // A course is never reset in place: the old one saves and goes, a new one is built.
     CloseCourse();
     if (!makers.course) return Missing("course");
-    course = makers.course(id, starthole, restart, cont);
+    course = makers.course(Context(), id, starthole, restart, cont);
     if (!course) return;
     visualmaster->addChild(course);
     ShellState::course = course;
@@ -109,7 +111,7 @@ void Main::ScoresAdd(int courseID, bool fromMenu, int x, int y) {
         course->setVisible(false);
     }
     if (!makers.scores) return Missing("score screen");
-    scores = makers.scores(courseID, fromMenu, x, y);
+    scores = makers.scores(Context(), courseID, fromMenu, x, y);
     if (scores) visualmaster->addChild(scores);
 }
 
@@ -137,7 +139,7 @@ void Main::SettingsToggle(int sub) {
     if (!settings) {
         SFX::playSound("snd_buttonsettingstab", SChan::gen, 1);
         if (!makers.settings) return Missing("settings");
-        settings = makers.settings(true, -100, sub);
+        settings = makers.settings(Context(), true, -100, sub);
         if (!settings) return;
         settings_reference = settings.get();
         toplayer->addChild(settings);
@@ -214,7 +216,7 @@ void Main::Restart(int openmenu, bool userswitch) {
         const int current = GlobalRecord::integer("currentcourse");
         const CourseTable* table = Data::Course(current);
         if (!GlobalRecord::flag("atmenu") && current != -1 && table && table->enabled && makers.profile) {
-            profile = makers.profile();
+            profile = makers.profile(Context());
             if (profile) {
                 visualmaster->addChild(profile);
                 Set::SetupProfilePage(*profile, false, false);

@@ -1,15 +1,32 @@
 #pragma once
 // The screens the shell owns and switches between. Each is a display container that the shell
 // puts into a layer and updates once a frame; the shell asks of each kind only what switching
-// needs. The screens themselves are made by the makers the game registers (ScreenMakers); while
-// a kind has no maker, asking for it leaves the shell on what it has (the sky).
+// needs. The screens themselves are made by the makers the game registers (ScreenMakers, filled
+// where the game is made); while a kind has no maker, asking for it leaves the shell on what it
+// has (the sky). Every maker is handed the ScreenContext: all a screen may use of the shell and
+// the runtime.
 
 #include <functional>
 #include <memory>
 
 #include "runtime/scene/container.h"
 
+namespace rt {
+struct Services;
+}
+
 namespace nf {
+
+class Shell;
+struct PointerState;
+
+// What a screen is made with. All three outlive every screen the shell makes.
+struct ScreenContext {
+    Shell& shell;
+    // The shell's pointer counters and pinch, read-only: they change as the frames run.
+    const PointerState& pointer;
+    rt::Services& services;
+};
 
 class Screen : public rt::Container {
 public:
@@ -71,13 +88,19 @@ public:
     virtual void CleanUp() = 0;
 };
 
-// Makers of the screens, registered by the game as the screens come to exist.
+// Makers of the screens, registered by the game as the screens come to exist. Each gets the
+// context first, then the arguments of the shell call that asked for the screen.
 struct ScreenMakers {
-    std::function<std::shared_ptr<MenuScreen>(int fromcourse, int openmenu)> mainMenu;
-    std::function<std::shared_ptr<ScoresScreen>(int courseID, bool fromMenu, int x, int y)> scores;
-    std::function<std::shared_ptr<CourseScreen>(int id, int starthole, bool restart, bool cont)> course;
-    std::function<std::shared_ptr<SettingsScreen>(bool showpage, int buttony, int sub)> settings;
-    std::function<std::shared_ptr<ProfileScreen>()> profile;
+    using Context = const ScreenContext&;
+    std::function<std::shared_ptr<MenuScreen>(Context, int fromcourse, int openmenu)> mainMenu;
+    std::function<std::shared_ptr<ScoresScreen>(Context, int courseID, bool fromMenu, int x, int y)>
+        scores;
+    std::function<std::shared_ptr<CourseScreen>(Context, int id, int starthole, bool restart,
+                                                bool cont)>
+        course;
+    std::function<std::shared_ptr<SettingsScreen>(Context, bool showpage, int buttony, int sub)>
+        settings;
+    std::function<std::shared_ptr<ProfileScreen>(Context)> profile;
 };
 
 }  // namespace nf

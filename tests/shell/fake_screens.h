@@ -95,11 +95,14 @@ public:
 
 inline void RegisterFakes(Main& main) {
     UpdateLog().clear();
-    main.makers.mainMenu = [](int, int) { return std::make_shared<FakeMenu>(); };
-    main.makers.scores = [](int id, bool, int, int) { return std::make_shared<FakeScores>(id); };
-    main.makers.course = [](int id, int hole, bool, bool) { return std::make_shared<FakeCourse>(id, hole); };
-    main.makers.settings = [](bool, int, int) { return std::make_shared<FakeSettings>(); };
-    main.makers.profile = [] { return std::make_shared<FakeProfile>(); };
+    using Context = ScreenMakers::Context;
+    main.makers.mainMenu = [](Context, int, int) { return std::make_shared<FakeMenu>(); };
+    main.makers.scores = [](Context, int id, bool, int, int) { return std::make_shared<FakeScores>(id); };
+    main.makers.course = [](Context, int id, int hole, bool, bool) {
+        return std::make_shared<FakeCourse>(id, hole);
+    };
+    main.makers.settings = [](Context, bool, int, int) { return std::make_shared<FakeSettings>(); };
+    main.makers.profile = [](Context) { return std::make_shared<FakeProfile>(); };
 }
 
 }  // namespace nf

@@ -21,7 +21,7 @@ class Switching : public ::testing::Test {
 protected:
     Switching() : run(rt::makeMemoryStores()) {
         RegisterFakes(run.main());
-        main.makers.mainMenu = [this](int fromcourse, int openmenu) {
+        main.makers.mainMenu = [this](ScreenMakers::Context, int fromcourse, int openmenu) {
             menuAsks.push_back({fromcourse, openmenu});
             return std::make_shared<FakeMenu>();
         };
@@ -178,6 +178,33 @@ TEST_F(Switching, AScreenThatClosesItselfFromItsUpdate) {
     AsFake<FakeSettings>(main.settings).onUpdate = [this] { main.SettingsToggle(); };
     run.RunTo(run.frame() + 1);
     EXPECT_FALSE(main.settings);
+}
+
+// A screen knows the shell only through what its maker is handed: it reads the pointer the shell
+// counts, consumes the release it acts on and calls back through the context.
+TEST_F(Switching, AScreenReachesTheShellThroughItsContext) {
+    std::vector<int> seen;
+    main.makers.course = [&seen](ScreenMakers::Context context, int id, int hole, bool, bool) {
+        auto course = std::make_shared<FakeCourse>(id, hole);
+        course->onUpdate = [&seen, context] {
+            seen.push_back(context.pointer.mouseb);
+            if (context.pointer.mouseb != -1) return;
+            context.shell.ConsumeRelease();
+            context.shell.CourseScores();
+        };
+        return course;
+    };
+    main.MenuRemove(CName::geometry);  // a trip opens straight into its course
+    ASSERT_TRUE(main.course);
+    run.RunTo(run.frame() + 1);
+    run.Tap();
+    run.RunTo(run.frame() + 2);
+
+    // The tap reads as pressed and released within one frame, then as released.
+    EXPECT_EQ(seen, (std::vector<int>{0, -2, -1}));
+    EXPECT_EQ(main.mouseb, 0);
+    EXPECT_FALSE(main.course);  // a finished trip closes and opens the trips page
+    EXPECT_EQ(menuAsks, (std::vector<MenuAsk>{{CName::geometry, -1}}));
 }
 
 }  // namespace

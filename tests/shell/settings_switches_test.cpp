@@ -25,7 +25,7 @@ TEST(SettingsSwitches, EachSwitchFlipsItsKeyAndRedrawsTheSelectors) {
     ShellRun run(rt::makeMemoryStores());
     Main& main = run.main();
     RegisterFakes(main);
-    main.makers.settings = [](bool, int, int) { return std::make_shared<CountingSettings>(); };
+    main.makers.settings = [](ScreenMakers::Context, bool, int, int) { return std::make_shared<CountingSettings>(); };
     run.RunTo(279);
     main.SettingsToggle();
     auto* page = dynamic_cast<CountingSettings*>(main.settings.get());
