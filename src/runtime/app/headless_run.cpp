@@ -32,7 +32,7 @@ constexpr int kBadRun = 2;
 class HeadlessRun {
 public:
     HeadlessRun(const RunOptions& options, InputScript script, std::unique_ptr<StoreService> stores,
-                GameFactory makeGame)
+                std::unique_ptr<Game> game)
         : options_(options),
           script_(std::move(script)),
           stores_(std::move(stores)),
@@ -43,7 +43,7 @@ public:
           random_(options.seed.value_or(kDefaultSeed)),
           sound_(makeHeadlessSound(SoundLibrary::standard(), [this] { return double(clock_.milliseconds()); })),
           services_{stage_, *stores_, *sound_, input_, *host_, window_, clock_, random_, loop_},
-          game_(makeGame()),
+          game_(std::move(game)),
           lifecycle_(*game_) {}
 
     // The exit status.
@@ -137,6 +137,11 @@ int runHeadless(std::span<const std::string_view> args, GameFactory makeGame, st
         err << parsed.error << "\n" << usage(Program::Headless);
         return kBadRun;
     }
+    std::unique_ptr<Game> game = makeGame();
+    if (const std::string refused = giveGameOptions(*game, parsed.options, Program::Headless); !refused.empty()) {
+        err << refused << "\n" << usage(Program::Headless);
+        return kBadRun;
+    }
     InputScript script;
     if (!parsed.options.inputFile.empty()) {
         script = readInputScript(parsed.options.inputFile);
@@ -159,7 +164,7 @@ int runHeadless(std::span<const std::string_view> args, GameFactory makeGame, st
         err << error << "\n";
         return kBadRun;
     }
-    HeadlessRun run(parsed.options, std::move(script), std::move(stores), makeGame);
+    HeadlessRun run(parsed.options, std::move(script), std::move(stores), std::move(game));
     return run.run(err);
 }
 

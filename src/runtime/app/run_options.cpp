@@ -1,6 +1,8 @@
 #include "runtime/app/run_options.h"
 
 #include <charconv>
+
+#include "runtime/app/game.h"
 #include <limits>
 
 namespace rt {
@@ -68,7 +70,8 @@ std::string readOption(std::string_view option, std::string_view value, Program 
         out.inputFile = value;
         return value.empty() ? "--input wants a file" : "";
     }
-    return "unknown option " + std::string(option);
+    out.gameOptions.push_back({std::string(option), std::string(value)});
+    return "";
 }
 
 }  // namespace
@@ -107,9 +110,18 @@ ParsedOptions parseRunOptions(std::span<const std::string_view> args, Program pr
 
 std::string usage(Program program) {
     if (program == Program::Window)
-        return "usage: ninefloors [--size WxH] [--data-dir DIR] [--seed N] [--player ID]\n";
+        return "usage: ninefloors [--size WxH] [--data-dir DIR] [--seed N] [--player ID] [game options]\n";
     return "usage: ninefloors-headless --frames N [--snapshot FRAME:FILE.png]... [--size WxH]\n"
-           "                           [--data-dir DIR] [--input FILE] [--seed N] [--player ID]\n";
+           "                           [--data-dir DIR] [--input FILE] [--seed N] [--player ID]\n"
+           "                           [game options]\n";
+}
+
+std::string giveGameOptions(Game& game, const RunOptions& options, Program program) {
+    for (const GameOption& o : options.gameOptions) {
+        std::string error = game.option(o.name, o.value, program == Program::Headless);
+        if (!error.empty()) return error;
+    }
+    return "";
 }
 
 }  // namespace rt

@@ -2,7 +2,8 @@
 // Command-line arguments of the two programs.
 //   Both:          --size WxH   --data-dir DIR   --seed N   --player ID
 //   Headless only: --frames N   --snapshot FRAME:FILE.png (repeatable)   --input FILE
-// --frames is required by the headless runner. Frames are numbered from 1.
+// --frames is required by the headless runner. Frames are numbered from 1. Any other "--name value"
+// pair belongs to the game, which is asked about it before it starts (Game::option).
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,11 @@ struct Snapshot {
     std::filesystem::path file;
 };
 
+struct GameOption {
+    std::string name;  // with its dashes
+    std::string value;
+};
+
 struct RunOptions {
     int frames = 0;
     std::vector<Snapshot> snapshots;  // in the order given
@@ -29,6 +35,7 @@ struct RunOptions {
     std::filesystem::path inputFile;  // empty: none
     std::optional<std::uint64_t> seed;
     std::string player;  // empty: the profile file or the local player
+    std::vector<GameOption> gameOptions;  // in the order given
 };
 
 struct ParsedOptions {
@@ -43,5 +50,9 @@ ParsedOptions parseRunOptions(std::span<const std::string_view> args, Program pr
 
 // The text printed for --help and after an error.
 std::string usage(Program program);
+
+class Game;
+// Hands the game its options; the first refusal, or "".
+std::string giveGameOptions(Game& game, const RunOptions& options, Program program);
 
 }  // namespace rt

@@ -50,7 +50,7 @@ void waitUntil(std::uint64_t until) {
 class WindowRun {
 public:
     WindowRun(const RunOptions& options, SdlWindow& window, Stage& stage, std::unique_ptr<StoreService> stores,
-              const std::filesystem::path& folder, GameFactory makeGame)
+              const std::filesystem::path& folder, std::unique_ptr<Game> game)
         : window_(window),
           stage_(stage),
           stores_(std::move(stores)),
@@ -58,7 +58,7 @@ public:
           random_(options.seed.value_or(std::random_device{}())),
           sound_(makeMixerSound(SoundLibrary::standard(), [this] { return double(clock_.milliseconds()); })),
           services_{stage_, *stores_, *sound_, input_, *host_, window_, clock_, random_, loop_},
-          game_(makeGame()),
+          game_(std::move(game)),
           lifecycle_(*game_) {}
 
     void run() {
@@ -134,6 +134,11 @@ int windowMain(int argc, char** argv, GameFactory makeGame) {
         std::cerr << parsed.error << "\n" << usage(Program::Window);
         return kBadRun;
     }
+    std::unique_ptr<Game> game = makeGame();
+    if (const std::string refused = giveGameOptions(*game, parsed.options, Program::Window); !refused.empty()) {
+        std::cerr << refused << "\n" << usage(Program::Window);
+        return kBadRun;
+    }
     // Touches drive the pointer through SdlInput; SDL's own touch-to-mouse copies would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -153,7 +158,7 @@ int windowMain(int argc, char** argv, GameFactory makeGame) {
             std::cerr << error << "\n";
             status = kBadRun;
         } else if (window.ok()) {
-            WindowRun(parsed.options, window, stage, std::move(stores), folder, makeGame).run();
+            WindowRun(parsed.options, window, stage, std::move(stores), folder, std::move(game)).run();
         } else {
             std::cerr << "the window could not be opened: " << SDL_GetError() << "\n";
             status = kNoWindow;

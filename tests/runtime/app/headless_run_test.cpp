@@ -27,6 +27,7 @@ struct Seen {
     std::vector<double> draws;
     std::vector<std::string> notices;
     std::string player;
+    std::vector<std::string> options;
     bool takeOverClose = false;
     int removeTickOnFrame = 0;
 };
@@ -34,6 +35,11 @@ Seen seen;
 
 class RecordingGame final : public Game {
 public:
+    std::string option(std::string_view name, std::string_view value, bool headless) override {
+        if (name != "--colour") return "no colour option " + std::string(name);
+        seen.options.push_back(std::string(value) + (headless ? " headless" : ""));
+        return "";
+    }
     void start(Services& s) override {
         s_ = &s;
         seen.player = s.host.sdk().currentProfile()->playerId;
@@ -108,12 +114,18 @@ TEST_F(HeadlessRunTest, BadArgumentsAndMissingFilesExitNonZeroWithAMessage) {
         {{"--frames", "2", "--input", path("bad.txt")}, "bad.txt:2: 'key' wants down or up"},
         {{"--frames", "2", "--snapshot", path("no/such/folder/a.png").insert(0, "1:")}, "does not exist"},
         {{"--frames", "2", "--data-dir", path("bad.txt")}, "cannot be used as a folder"},
+        {{"--frames", "2", "--speed", "3"}, "no colour option --speed"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(run(c.args), 0) << c.message;
         EXPECT_NE(errors().find(c.message), std::string::npos) << "got: " << errors();
         EXPECT_TRUE(seen.clock.empty()) << "no frame runs after a bad start";
     }
+}
+
+TEST_F(HeadlessRunTest, TheGameTakesTheOptionsTheRuntimeDoesNotKnow) {
+    ASSERT_EQ(run({"--colour", "red", "--frames", "1", "--colour", "blue"}), 0) << errors();
+    EXPECT_EQ(seen.options, (std::vector<std::string>{"red headless", "blue headless"}));
 }
 
 TEST_F(HeadlessRunTest, RunsTheFramesOnAFrameCountingClock) {

@@ -47,14 +47,26 @@ TEST(RunOptions, BadArgumentsSayWhatIsWrong) {
         {{"--frames", "5", "--seed", "-1"}, Program::Headless, "--seed wants"},
         {{"--frames", "5", "--player", ""}, Program::Headless, "--player wants"},
         {{"--frames", "5", "--input"}, Program::Headless, "--input needs a value"},
-        {{"--frames", "5", "--speed", "2"}, Program::Headless, "unknown option --speed"},
         {{"--frames", "5", "stray"}, Program::Headless, "unexpected argument stray"},
-        {{"--frames", "5"}, Program::Window, "unknown option --frames"},
     };
     for (const auto& c : cases) {
         const ParsedOptions p = parse(c.args, c.program);
         EXPECT_NE(p.error.find(c.error), std::string::npos) << "got: " << p.error;
     }
+}
+
+TEST(RunOptions, OptionsTheRuntimeDoesNotKnowGoToTheGameInOrder) {
+    const ParsedOptions p = parse({"--course", "keep", "--frames", "5", "--hole", "3"});
+    ASSERT_EQ(p.error, "");
+    ASSERT_EQ(p.options.gameOptions.size(), 2u);
+    EXPECT_EQ(p.options.gameOptions[0].name, "--course");
+    EXPECT_EQ(p.options.gameOptions[0].value, "keep");
+    EXPECT_EQ(p.options.gameOptions[1].name, "--hole");
+    EXPECT_EQ(p.options.gameOptions[1].value, "3");
+    // The headless runner's own options are the game's business in the window program.
+    const ParsedOptions w = parse({"--frames", "5"}, Program::Window);
+    ASSERT_EQ(w.options.gameOptions.size(), 1u);
+    EXPECT_EQ(w.options.gameOptions[0].name, "--frames");
 }
 
 TEST(RunOptions, TheWindowNeedsNoArguments) {
