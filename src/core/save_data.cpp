@@ -26,18 +26,34 @@ bool outdated(const rt::StoreValue& global) {
     return Get::FirstVersionHigher(SaveData::oldestKeptBuild, build->asText());
 }
 
-void discardOutdatedRecord() {
-    const rt::StoreValue* global = Data::userSO->data().get(GlobalRecord::key);
-    if (!global || global->isNull() || !outdated(*global)) return;
-    const std::string aside = SaveStores::MoveAside(*Data::userSO);
-    if (aside.empty()) {
-        // Without a kept copy, discarding would lose the player's progress; the record is
-        // completed instead.
-        rt::trace("save: outdated record kept, since it could not be copied aside");
+// A record that is missing from a store that held one, of the wrong shape or from an older build
+// is replaced: first by the store's backup when that holds a usable one, else by a fresh record.
+// What goes is first copied aside whole, and nothing is discarded without such a copy.
+void replaceUnusableRecord() {
+    for (;;) {
+        rt::LocalStore& store = *Data::userSO;
+        const rt::StoreValue* global = store.data().get(GlobalRecord::key);
+        const bool missing = !global || global->isNull();
+        if (!missing && !outdated(*global)) return;
+        std::string aside;
+        if (store.size() > 0) {
+            aside = SaveStores::MoveAside(store);
+            if (aside.empty()) {
+                // Without a kept copy, discarding would lose the player's progress; the record is
+                // completed instead.
+                rt::trace("save: unusable record kept, since it could not be copied aside");
+                return;
+            }
+            rt::trace("save: unusable record copied aside to " + aside);
+        }
+        // The backup is judged by the same test in the next round.
+        if (store.fallBackToBackup()) continue;
+        if (!missing) {
+            rt::trace("save: unusable record discarded");
+            Data::CleanUserSO();
+        }
         return;
     }
-    rt::trace("save: outdated record discarded; kept in " + aside);
-    Data::CleanUserSO();
 }
 
 void settleLanguage() {
@@ -74,7 +90,7 @@ void SaveData::StartUp() {
 void SaveData::CreateSaveObjects(const std::string& language, const std::string& country,
                                  const std::string& variant) {
     Data::CheckUserSO();
-    if (Data::userSO) discardOutdatedRecord();
+    if (Data::userSO) replaceUnusableRecord();
     SetGlobalDefaults();
     for (int id = 0; id < CName::total; ++id) PrimeCourseData(id);
     if (!language.empty()) {

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -15,23 +17,46 @@ namespace nf {
 
 namespace {
 
-// A service that keeps play going in memory when the platform gives the game none or refuses a
-// store: progress then lasts until the game ends.
-rt::StoreService& memoryFallback() {
-    static const std::unique_ptr<rt::StoreService> service = rt::makeMemoryStores();
-    return *service;
+// Stores that keep play going in memory while the platform gives the game no store service or
+// refuses a store. Each stands in for one store until a flush finds the platform willing again.
+class StandIns {
+public:
+    std::shared_ptr<rt::LocalStore> open(const std::string& name) {
+        std::shared_ptr<rt::LocalStore>& store = stores_[name];
+        if (!store) store = rt::makeMemoryStores()->open(name);
+        return store;
+    }
+    bool holds(const rt::LocalStore& store) const {
+        const auto it = stores_.find(store.name());
+        return it != stores_.end() && it->second.get() == &store;
+    }
+    void release(const std::string& name) { stores_.erase(name); }
+
+private:
+    std::map<std::string, std::shared_ptr<rt::LocalStore>> stores_;
+};
+
+StandIns& standIns() {
+    static StandIns stores;
+    return stores;
 }
 
-std::shared_ptr<rt::LocalStore> openStore(const std::string& name) {
+// The platform's store, or nothing when there is no service or it refuses (traced).
+std::shared_ptr<rt::LocalStore> openPlatformStore(const std::string& name) {
     try {
         if (Data::stores) {
             if (std::shared_ptr<rt::LocalStore> store = Data::stores->open(name)) return store;
         }
-        rt::trace("store " + name + ": no store service; kept in memory only");
+        rt::trace("store " + name + ": no store service; kept in memory until a flush finds one");
     } catch (const std::exception& e) {
-        rt::trace("store " + name + ": cannot be opened (" + e.what() + "); kept in memory only");
+        rt::trace("store " + name + ": cannot be opened (" + e.what() + "); kept in memory until the next flush");
     }
-    return memoryFallback().open(name);
+    return nullptr;
+}
+
+std::shared_ptr<rt::LocalStore> openStore(const std::string& name) {
+    if (std::shared_ptr<rt::LocalStore> store = openPlatformStore(name)) return store;
+    return standIns().open(name);
 }
 
 bool flushStore(rt::LocalStore& store) {
@@ -63,11 +88,39 @@ void Data::CheckGlobalSO() {
         globalSO = openStore(std::string(gameID) + std::string(DeviceRecord::storeSuffix));
 }
 
+namespace {
+
+// A store standing in for one the platform refused is offered to the platform again. Once it
+// opens, the play so far moves into it; what the platform's store already held is first kept
+// aside, since it was never read.
+void retryRefusedStore(std::shared_ptr<rt::LocalStore>& store) {
+    if (!store || !standIns().holds(*store)) return;
+    std::shared_ptr<rt::LocalStore> platform = openPlatformStore(store->name());
+    if (!platform) return;
+    std::string note;
+    if (platform->size() > 0) {
+        const std::string aside = SaveStores::MoveAside(*platform);
+        if (aside.empty()) {
+            rt::trace("store " + store->name() + ": opens now, but what it holds could not be kept aside; play stays in memory");
+            return;
+        }
+        note = "; what it held is kept in " + aside;
+    }
+    platform->data() = store->data();
+    standIns().release(store->name());
+    store = std::move(platform);
+    rt::trace("store " + store->name() + ": opened on a retry; the play so far moves into it" + note);
+}
+
+}  // namespace
+
 // Each store is flushed on its own, so a failure of one never keeps the other from being written.
 void Data::ForceSaveToSO() {
     CheckUserSO();
+    retryRefusedStore(userSO);
     if (userSO) flushStore(*userSO);
     CheckGlobalSO();
+    retryRefusedStore(globalSO);
     if (globalSO) flushStore(*globalSO);
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -13,11 +15,19 @@
 #include "core/save_fixture.h"
 #include "core/save_stores.h"
 #include "enums/enums.h"
+#include "test_folder.h"
 
 namespace nf {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 // Memory stores that count flushes per store and can refuse to open.
 class CountingStores final : public rt::StoreService {
@@ -96,8 +106,8 @@ TEST_F(SaveDataTest, FirstStartThenSecondStartWithMemoryStores) {
 }
 
 TEST_F(SaveDataTest, FirstStartThenSecondStartWithFileStores) {
-    const fs::path folder = fs::path(::testing::TempDir()) / "nf_save_start";
-    fs::remove_all(folder);
+    const TestFolder dir;
+    const fs::path folder = dir.path();
     useStores(rt::makeFileStores(folder));
     SaveData::StartUp();
     expectFirstStart();
@@ -111,9 +121,6 @@ TEST_F(SaveDataTest, FirstStartThenSecondStartWithFileStores) {
     EXPECT_EQ(DeviceRecord::bootcount(), 2);
     firstUser["global"]["bootcount"] = 2;
     EXPECT_EQ(userStore(), firstUser);
-    Data::userSO.reset();
-    Data::globalSO.reset();
-    fs::remove_all(folder);
 }
 
 TEST_F(SaveDataTest, AStartGoesOnWithThePlayerTheDeviceUsedLast) {
@@ -169,8 +176,8 @@ TEST_F(SaveDataTest, RecordsFromOlderBuildsAreDiscardedAndKeptAside) {
 }
 
 TEST_F(SaveDataTest, ADiscardedRecordLivesOnInAFileOfItsOwn) {
-    const fs::path folder = fs::path(::testing::TempDir()) / "nf_save_discard";
-    fs::remove_all(folder);
+    const TestFolder dir;
+    const fs::path folder = dir.path();
     useStores(rt::makeFileStores(folder));
     Data::CheckUserSO();
     userStore()["global"]["buildID"] = "1.1.100";
@@ -192,14 +199,11 @@ TEST_F(SaveDataTest, ADiscardedRecordLivesOnInAFileOfItsOwn) {
     const std::shared_ptr<rt::LocalStore> kept = Data::stores->open(aside[0]);
     EXPECT_EQ(kept->data()["global"]["pointcount"], rt::StoreValue(4321));
     EXPECT_EQ(kept->data()["global"]["buildID"], rt::StoreValue("1.1.100"));
-    Data::userSO.reset();
-    Data::globalSO.reset();
-    fs::remove_all(folder);
 }
 
 TEST_F(SaveDataTest, AnOldRecordThatCannotBeKeptAsideIsCompletedInstead) {
-    const fs::path folder = fs::path(::testing::TempDir()) / "nf_save_aside";
-    fs::remove_all(folder);
+    const TestFolder dir;
+    const fs::path folder = dir.path();
     // Only the player's store may be written: every new file fails its flush.
     int allowed = 1;
     useStores(rt::makeFileStores(folder, {[&allowed] { return allowed-- > 0; }}));
@@ -211,9 +215,69 @@ TEST_F(SaveDataTest, AnOldRecordThatCannotBeKeptAsideIsCompletedInstead) {
     SaveData::CreateSaveObjects();
     EXPECT_EQ(GlobalRecord::integer("pointcount"), 777);
     EXPECT_TRUE(global().has("vibration"));
-    Data::userSO.reset();
-    Data::globalSO.reset();
-    fs::remove_all(folder);
+}
+
+TEST_F(SaveDataTest, AnUnusableRecordGivesWayToTheBackupWhichItNeverReplaces) {
+    struct Case {
+        const char* label;
+        const char* stored;
+        bool copiedAside;
+    };
+    const Case cases[] = {
+        {"a record of the wrong type", "{\"global\": 5}", true},
+        {"no record", "{}", false},
+        {"a record from an older build", "{\"global\": {\"buildID\": \"1.0.9\", \"pointcount\": 3}}", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TestFolder dir;
+        const fs::path file = dir / "TG2_default.json";
+        // Two runs of the game: the second's flush keeps the first's good record as the backup.
+        for (int run = 0; run < 2; ++run) {
+            useStores(rt::makeFileStores(dir.path()));
+            SaveData::StartUp();
+            SaveData::AddGlobalPoints(5000);
+            Data::ForceSaveToSO();
+        }
+        std::ofstream(file, std::ios::trunc) << c.stored;
+        const std::string backup = readFile(dir / "TG2_default.json.bak");
+        traces_.clear();
+
+        useStores(rt::makeFileStores(dir.path()));
+        SaveData::StartUp();
+        EXPECT_EQ(GlobalRecord::integer("pointcount"), 5000);
+        EXPECT_EQ(GlobalRecord::integer("bootcount"), 2);
+        // The next flushes leave the backup alone.
+        Data::ForceSaveToSO();
+        EXPECT_EQ(readFile(dir / "TG2_default.json.bak"), backup);
+        Data::ForceSaveToSO();
+        EXPECT_NE(readFile(file).find("\"pointcount\": 5000"), std::string::npos);
+
+        bool traced = false;
+        for (const std::string& t : traces_) traced = traced || t.find("started from the backup") != std::string::npos;
+        EXPECT_TRUE(traced);
+        bool aside = false;
+        for (const auto& e : fs::directory_iterator(dir.path())) {
+            aside = aside || e.path().filename().string().rfind("TG2_default_discarded_", 0) == 0;
+        }
+        EXPECT_EQ(aside, c.copiedAside);
+        useStores(rt::makeMemoryStores());
+    }
+}
+
+TEST_F(SaveDataTest, AnUnusableRecordWithoutABackupIsDiscardedAndTraced) {
+    const TestFolder dir;
+    std::ofstream(dir / "TG2_default.json") << "{\"global\": 5, \"course0\": {\"completes\": 2}}";
+    useStores(rt::makeFileStores(dir.path()));
+    SaveData::StartUp();
+    EXPECT_EQ(GlobalRecord::integer("pointcount"), 0);
+    EXPECT_EQ(*CourseRecord::data(0)->get("completes"), rt::StoreValue(0));
+    Data::ForceSaveToSO();
+    Data::ForceSaveToSO();
+    EXPECT_EQ(readFile(dir / "TG2_default.json.bak").find("\"global\": 5"), std::string::npos);
+    bool traced = false;
+    for (const std::string& t : traces_) traced = traced || t.find("no backup") != std::string::npos;
+    EXPECT_TRUE(traced);
 }
 
 TEST_F(SaveDataTest, ASettingsResetKeepsTheLanguageAndDefaultsTheRest) {
@@ -300,6 +364,27 @@ TEST_F(SaveDataTest, AStoreThatCannotBeOpenedLeavesPlayGoingOnInMemory) {
     EXPECT_EQ(GlobalRecord::integer("pointcount"), 1000);
     Data::ForceSaveToSO();
     EXPECT_FALSE(traces_.empty());
+    EXPECT_TRUE(stores->flushes.empty());
+
+    // The next flush asks again; the platform's store now opens, holding something never read.
+    stores->refuse = false;
+    stores->inner->open("TG2_default")->data()["unread"] = 1;
+    traces_.clear();
+    Data::ForceSaveToSO();
+    EXPECT_EQ(stores->flushes["TG2_default"], 1);
+    EXPECT_EQ(stores->flushes["TG2_global"], 1);
+    EXPECT_EQ(stores->inner->open("TG2_default")->data()["global"]["pointcount"], rt::StoreValue(1000));
+    EXPECT_EQ(DeviceRecord::bootcount(), 1);
+    // What it held is kept aside, and the trace says the store opened on the retry.
+    std::string aside;
+    for (const std::string& name : stores->opened) {
+        if (name.rfind("TG2_default_discarded_", 0) == 0) aside = name;
+    }
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(stores->inner->open(aside)->data()["unread"], rt::StoreValue(1));
+    bool traced = false;
+    for (const std::string& t : traces_) traced = traced || t.find("opened on a retry") != std::string::npos;
+    EXPECT_TRUE(traced);
 }
 
 TEST_F(SaveDataTest, AddedPointsRaiseTheRankButASetNeverLowersIt) {

@@ -67,9 +67,9 @@ std::optional<std::string> readWholeFile(const fs::path& file, std::string& erro
     return std::move(text).str();
 }
 
-std::string writeSynced(const fs::path& file, std::string_view text) {
-    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) return systemError("cannot create", file);
+namespace {
+
+std::string writeAndSync(Descriptor& fd, const fs::path& file, std::string_view text) {
     while (!text.empty()) {
         const ssize_t n = ::write(fd.get(), text.data(), text.size());
         if (n < 0 && errno == EINTR) continue;
@@ -79,6 +79,17 @@ std::string writeSynced(const fs::path& file, std::string_view text) {
     if (::fsync(fd.get()) != 0) return systemError("cannot sync", file);
     if (!fd.close()) return systemError("cannot close", file);
     return {};
+}
+
+}  // namespace
+
+std::string writeSynced(const fs::path& file, std::string_view text) {
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) return systemError("cannot create", file);
+    std::string error = writeAndSync(fd, file, text);
+    // A part-written file would only take up the space the next write needs.
+    if (!error.empty()) ::unlink(file.c_str());
+    return error;
 }
 
 std::string syncFolder(const fs::path& folder) {

@@ -11,7 +11,8 @@ namespace rt {
 
 // Whole contents of a file; nothing when it cannot be read. `error` says why.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string& error);
-// Creates or truncates `file`, writes `text` and syncs it to the disk.
+// Creates or truncates `file`, writes `text` and syncs it to the disk; on failure the file is
+// removed rather than left part-written.
 std::string writeSynced(const std::filesystem::path& file, std::string_view text);
 // Syncs a folder, so that renames inside it survive a power cut.
 std::string syncFolder(const std::filesystem::path& folder);

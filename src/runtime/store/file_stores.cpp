@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "runtime/scene/trace.h"
@@ -10,6 +12,16 @@ namespace rt {
 namespace {
 
 namespace fs = std::filesystem;
+
+// 64-bit FNV-1a: the same name gives the same file in every run and on every machine.
+std::uint64_t nameHash(std::string_view name) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : name) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
 
 std::string fileStem(std::string_view name) {
     std::string out;
@@ -24,7 +36,18 @@ std::string fileStem(std::string_view name) {
             out += hex;
         }
     }
-    return out;
+    if (out.size() <= storeFileStemLimit) return out;
+    // '~' is always escaped in a written name, so a shortened one can never equal an ordinary one.
+    char hash[24];
+    std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(nameHash(name)));
+    const std::size_t keep = storeFileStemLimit - std::strlen(hash);
+    // Cut at a character's start, never inside its escape.
+    std::size_t cut = 0;
+    for (std::size_t i = 0; i < out.size() && i <= keep;) {
+        cut = i;
+        i += out[i] == '%' ? 3 : 1;
+    }
+    return out.substr(0, cut) + hash;
 }
 
 class FileStore final : public LocalStore {
@@ -52,10 +75,32 @@ public:
         if (fileIsGood_) keepBackup();
         std::error_code ec;
         fs::rename(temp_, file_, ec);
-        if (ec) return fail("cannot replace " + file_.string() + ": " + ec.message());
+        if (ec) {
+            std::error_code ignored;
+            fs::remove(temp_, ignored);
+            return fail("cannot replace " + file_.string() + ": " + ec.message());
+        }
         fileIsGood_ = true;
         if (const std::string e = syncFolder(folder_); !e.empty()) return fail(e);
         return true;
+    }
+
+    bool fallBackToBackup() override {
+        const Source was = source_;
+        source_ = Source::none;
+        if (was == Source::backup) {
+            return fail("the backup " + backup_.string() + " holds no usable record either");
+        }
+        if (was == Source::none) return false;
+        // The unusable file must never be kept as the backup: it stays until the next flush
+        // writes over it, so a crash before then finds it, and the backup, again.
+        fileIsGood_ = false;
+        if (loadFrom(backup_)) {
+            source_ = Source::backup;
+            fail("the record in " + file_.string() + " is unusable; started from the backup " + backup_.string());
+            return true;
+        }
+        return fail("the record in " + file_.string() + " is unusable and there is no backup to start from");
     }
 
     bool clear() override {
@@ -91,9 +136,13 @@ private:
         }
         if (loadFrom(file_)) {
             fileIsGood_ = true;
+            source_ = Source::file;
             return;
         }
-        if (loadFrom(backup_)) fail("started from the backup " + backup_.string());
+        if (loadFrom(backup_)) {
+            source_ = Source::backup;
+            fail("started from the backup " + backup_.string());
+        }
     }
 
     // True when `file` was read; a file that exists but cannot be read or parsed is moved aside, or,
@@ -142,6 +191,9 @@ private:
     bool persistent_ = true;
     // The file on disk is one this store read or wrote, so it is fit to become the backup.
     bool fileIsGood_ = false;
+    // Where the data was read from, while its owner has not yet found it unusable.
+    enum class Source { none, file, backup };
+    Source source_ = Source::none;
 };
 
 class FileStores final : public StoreService {

@@ -30,6 +30,11 @@ public:
     virtual std::size_t size() const = 0;
     // False when the store lives only in memory (its folder could not be used).
     virtual bool persistent() const = 0;
+    // The owner found the data read unusable (a record of the wrong shape, or one from a build no
+    // longer read). The file it came from never becomes the backup, and the backup is read in its
+    // place when it parses. True when the data now comes from the backup; false when there is no
+    // backup left to try, the data then staying as it is. Each case is traced.
+    virtual bool fallBackToBackup() { return false; }
 };
 
 class StoreService {
@@ -53,7 +58,11 @@ struct FileStoreFaults {
 
 // Stores as files in `folder`, named after the store: "TG2_default" is TG2_default.json, its
 // backup TG2_default.json.bak. A character other than a letter, digit, '_' or '-' is written as
-// '%' and two hex digits, so that no name can reach outside the folder.
+// '%' and two hex digits, so that no name can reach outside the folder. A name whose written form
+// would pass storeFileStemLimit characters keeps that many of its start and ends in '~' and a hash
+// of the whole name, so that every file beside it (backup, set-aside copies) stays within the
+// file system's 255 bytes a name.
+inline constexpr std::size_t storeFileStemLimit = 160;
 std::unique_ptr<StoreService> makeFileStores(std::filesystem::path folder, FileStoreFaults faults = {});
 // The player's data folder chosen by the platform; empty (and traced) when there is none.
 std::filesystem::path defaultDataFolder();

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <cctype>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
-#include <unistd.h>
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include "runtime/scene/trace.h"
 #include "runtime/store/local_store.h"
+#include "test_folder.h"
 
 namespace rt {
 namespace {
@@ -29,17 +32,9 @@ void writeText(const fs::path& p, const std::string& text) {
 class FileStoresTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps runs in other build folders at the same time apart.
-        folder_ = fs::path(::testing::TempDir()) / ("nf_stores_" + std::to_string(getpid()))
-                  / (std::string(info->test_suite_name()) + "." + info->name());
-        fs::remove_all(folder_);
         oldSink_ = setTraceSink([this](std::string_view m) { traces_.emplace_back(m); });
     }
-    void TearDown() override {
-        setTraceSink(oldSink_);
-        fs::remove_all(folder_.parent_path());
-    }
+    void TearDown() override { setTraceSink(oldSink_); }
 
     // Files in the folder named like "TG2_default.json.unreadable-20250131-235959".
     std::vector<fs::path> setAside() const {
@@ -68,7 +63,8 @@ protected:
 
     fs::path file() const { return folder_ / "TG2_default.json"; }
 
-    fs::path folder_;
+    TestFolder dir_;
+    const fs::path folder_ = dir_.path();
     std::vector<std::string> traces_;
     TraceSink oldSink_;
 };
@@ -171,6 +167,99 @@ TEST_F(FileStoresTest, ABrokenFileAndABrokenBackupAreBothSetAside) {
     const auto store = makeFileStores(folder_)->open("TG2_default");
     EXPECT_EQ(store->data().size(), 0u);
     EXPECT_EQ(setAside().size(), 2u);
+}
+
+TEST_F(FileStoresTest, AFileWhoseRecordIsUnusableGivesWayToTheBackupAndNeverBecomesIt) {
+    const auto store = makeFileStores(folder_)->open("TG2_default");
+    store->data() = sample(1);
+    ASSERT_TRUE(store->flush());
+    store->data() = sample(2);
+    ASSERT_TRUE(store->flush());  // sample 1 is the backup now
+    // Something wrote valid JSON of the wrong shape over the file.
+    writeText(file(), "{\"global\": 5}");
+
+    const auto reopened = makeFileStores(folder_)->open("TG2_default");
+    EXPECT_TRUE(traces_.empty());  // only its owner can tell that the record is unusable
+    EXPECT_TRUE(reopened->fallBackToBackup());
+    EXPECT_EQ(reopened->data(), sample(1));
+    ASSERT_EQ(traces_.size(), 1u);
+    EXPECT_NE(traces_[0].find("unusable; started from the backup"), std::string::npos);
+    // The backup holds no usable record either: nothing more to try.
+    EXPECT_FALSE(reopened->fallBackToBackup());
+    EXPECT_EQ(reopened->data(), sample(1));
+    EXPECT_EQ(traces_.size(), 2u);
+
+    // Neither a clear nor a flush makes the unusable file the backup.
+    const std::string backup = readText(folder_ / "TG2_default.json.bak");
+    ASSERT_TRUE(reopened->clear());
+    ASSERT_TRUE(reopened->flush());
+    EXPECT_EQ(readText(folder_ / "TG2_default.json.bak"), backup);
+
+    // Without a backup the data stays for the owner to replace, and the case is traced as well.
+    fs::remove(folder_ / "TG2_default.json.bak");
+    writeText(file(), "{}");
+    traces_.clear();
+    const auto alone = makeFileStores(folder_)->open("TG2_default");
+    EXPECT_FALSE(alone->fallBackToBackup());
+    EXPECT_EQ(alone->data().size(), 0u);
+    ASSERT_EQ(traces_.size(), 1u);
+    EXPECT_NE(traces_[0].find("no backup"), std::string::npos);
+    // A store that read no file has nothing to fall back from.
+    traces_.clear();
+    EXPECT_FALSE(makeFileStores(folder_)->open("TG2_other")->fallBackToBackup());
+    EXPECT_TRUE(traces_.empty());
+}
+
+TEST_F(FileStoresTest, AWriteThatRunsOutOfSpaceLeavesNoPartFileBehind) {
+    const auto store = makeFileStores(folder_)->open("TG2_default");
+    store->data() = sample(1);
+    ASSERT_TRUE(store->flush());
+    const std::string before = readText(file());
+
+    // A file size limit makes the write fail part-way, as a full disk does.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    store->data()["global"]["name"] = std::string(4096, 'x');
+    const bool flushed = store->flush();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_FALSE(fs::exists(folder_ / "TG2_default.json.tmp"));
+    EXPECT_EQ(readText(file()), before);
+    EXPECT_FALSE(traces_.empty());
+    EXPECT_TRUE(store->flush());  // with room again the data in memory is written
+}
+
+TEST_F(FileStoresTest, LongNamesGetShortenedFileNamesThatStillTellThemApart) {
+    // 80 characters of two bytes each, every byte written as three characters.
+    std::string accents;
+    for (int i = 0; i < 80; ++i) accents += "\xc3\xa9";
+    const std::string names[] = {"TG2_" + accents, "TG2_" + accents + "x", "TG2_" + accents + "_discarded_20250301_120000_2"};
+    const auto stores = makeFileStores(folder_);
+    for (int i = 0; i < 3; ++i) {
+        const auto store = stores->open(names[i]);
+        store->data()["n"] = i;
+        ASSERT_TRUE(store->flush()) << i;
+        ASSERT_TRUE(store->flush()) << i;  // and its backup
+    }
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(folder_)) files.push_back(e.path().filename().string());
+    EXPECT_EQ(files.size(), 6u);
+    for (const std::string& f : files) {
+        EXPECT_LE(f.size(), 200u) << f;
+        EXPECT_EQ(f.rfind("TG2_%C3%A9%C3%A9", 0), 0u) << f;  // the start stays readable
+    }
+    const auto again = makeFileStores(folder_);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(again->open(names[i])->data()["n"], StoreValue(i)) << i;
+    // A name that fits keeps its plain file name.
+    const std::string fits = "TG2_" + std::string(156, 'a');
+    ASSERT_TRUE(again->open(fits)->flush());
+    EXPECT_TRUE(fs::exists(folder_ / (fits + ".json")));
 }
 
 TEST_F(FileStoresTest, ClearEmptiesTheDataAndKeepsTheLastGoodFileAsBackup) {
