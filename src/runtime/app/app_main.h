@@ -1,8 +1,9 @@
 #pragma once
 // The two programs' mains: each reads its arguments (run_options.h), builds the services and runs
 // the game made by `makeGame` until it quits or, headless, until the last frame.
-// Exit status: 0 after a normal end; 2, with a message on standard error, on a bad argument or a
-// file that cannot be read or written.
+// Exit status: 0 after a normal end (and after --help); 1, with one line on standard error, when
+// the window program finds no display to show a window on; 2, with a message on standard error,
+// on a bad argument or a file that cannot be read or written.
 
 #include <memory>
 

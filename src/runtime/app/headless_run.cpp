@@ -133,6 +133,10 @@ private:
 
 int runHeadless(std::span<const std::string_view> args, GameFactory makeGame, std::ostream& err) {
     const ParsedOptions parsed = parseRunOptions(args, Program::Headless);
+    if (parsed.help) {
+        std::cout << usage(Program::Headless);
+        return 0;
+    }
     if (!parsed.error.empty()) {
         err << parsed.error << "\n" << usage(Program::Headless);
         return kBadRun;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <optional>
-#include <sstream>
 #include <type_traits>
 
 namespace rt {
@@ -196,6 +196,13 @@ std::optional<std::string> typedText(std::string_view line) {
 
 InputScript parseInputScript(std::string_view text, std::string_view fileName) {
     InputScript script;
+    // Some editors begin a UTF-8 file with a byte-order mark; it is no part of the first line.
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    if (text.substr(0, kUtf8Mark.size()) == kUtf8Mark) text.remove_prefix(kUtf8Mark.size());
+    if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") {
+        script.error = join({fileName, ":1: the file is written in UTF-16; write it as UTF-8"});
+        return script;
+    }
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
@@ -212,6 +219,9 @@ InputScript parseInputScript(std::string_view text, std::string_view fileName) {
         ScriptEvent event;
         event.line = lineNumber;
         const auto frame = number<int>(w[0]);
+        if (!frame && w[0].find_first_not_of("0123456789") == std::string_view::npos)
+            return fail(join({"frame ", w[0], " is too large; frames go up to ",
+                              std::to_string(std::numeric_limits<int>::max())}));
         if (!frame || *frame < 1) return fail("a line starts with its frame, a whole number 1 or more");
         event.frame = *frame;
         if (w.size() < 2) return fail("the frame wants an event after it");
@@ -230,15 +240,31 @@ InputScript parseInputScript(std::string_view text, std::string_view fileName) {
 }
 
 InputScript readInputScript(const std::filesystem::path& file) {
+    InputScript script;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        script.error = file.string() + (std::filesystem::exists(file, ec) ? ": not a regular file" : ": cannot be read");
+        return script;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        InputScript script;
         script.error = file.string() + ": cannot be read";
         return script;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseInputScript(text.str(), file.string());
+    // One byte past the limit is enough to know the file is too large, however much it holds.
+    std::string text(kMaxInputScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        script.error = file.string() + ": cannot be read";
+        return script;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxInputScriptBytes) {
+        script.error = file.string() + ": larger than " + std::to_string(kMaxInputScriptBytes >> 20) +
+                       " MiB, the most an input file may hold";
+        return script;
+    }
+    return parseInputScript(text, file.string());
 }
 
 }  // namespace rt

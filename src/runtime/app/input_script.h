@@ -19,7 +19,9 @@
 //   FRAME app activate|deactivate|close the application's focus, and the window's close button
 //
 // Blank lines are skipped; '#' starts a comment to the end of the line (but not in a text event).
+// A UTF-8 byte-order mark at the start is skipped; a UTF-16 file is refused.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -44,8 +46,13 @@ struct InputScript {
     std::string error;  // "FILE:LINE: what is wrong"; empty when read
 };
 
+// The most an input file may hold: far beyond any real script, and a stop for a file that never
+// ends (a device, a pipe left open).
+inline constexpr std::size_t kMaxInputScriptBytes = std::size_t(16) << 20;
+
 InputScript parseInputScript(std::string_view text, std::string_view fileName);
-// A file that cannot be read is an error too.
+// A file that cannot be read, is not a regular file or is larger than kMaxInputScriptBytes is an
+// error too.
 InputScript readInputScript(const std::filesystem::path& file);
 
 }  // namespace rt

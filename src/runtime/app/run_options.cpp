@@ -17,14 +17,13 @@ std::optional<T> wholeNumber(std::string_view text, T min = std::numeric_limits<
     return value;
 }
 
-// "1280x720": both sides at least 1 and at most 16384 pixels.
+// "1280x720": both sides at least 1 and at most kMaxPictureSide pixels.
 std::optional<Size> parseSize(std::string_view text) {
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos) return std::nullopt;
     const auto w = wholeNumber<int>(text.substr(0, x), 1);
     const auto h = wholeNumber<int>(text.substr(x + 1), 1);
-    constexpr int kMaxSide = 16384;
-    if (!w || !h || *w > kMaxSide || *h > kMaxSide) return std::nullopt;
+    if (!w || !h || *w > kMaxPictureSide || *h > kMaxPictureSide) return std::nullopt;
     return Size{*w, *h};
 }
 
@@ -42,7 +41,8 @@ std::string readOption(std::string_view option, std::string_view value, Program 
     const bool headless = program == Program::Headless;
     if (option == "--size") {
         out.size = parseSize(value);
-        return out.size ? "" : "--size wants WIDTHxHEIGHT, e.g. 1280x720";
+        return out.size ? ""
+                        : "--size wants WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxPictureSide) + ", e.g. 1280x720";
     }
     if (option == "--data-dir") {
         out.dataDir = value;
@@ -79,6 +79,12 @@ std::string readOption(std::string_view option, std::string_view value, Program 
 ParsedOptions parseRunOptions(std::span<const std::string_view> args, Program program) {
     ParsedOptions parsed;
     RunOptions& out = parsed.options;
+    for (const std::string_view arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+            return parsed;
+        }
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view option = args[i];
         if (option.substr(0, 2) != "--") {
@@ -110,10 +116,12 @@ ParsedOptions parseRunOptions(std::span<const std::string_view> args, Program pr
 
 std::string usage(Program program) {
     if (program == Program::Window)
-        return "usage: ninefloors [--size WxH] [--data-dir DIR] [--seed N] [--player ID] [game options]\n";
+        return "usage: ninefloors [--size WxH] [--data-dir DIR] [--seed N] [--player ID] [game options] [--help]\n"
+               "(README.md tells what each argument does)\n";
     return "usage: ninefloors-headless --frames N [--snapshot FRAME:FILE.png]... [--size WxH]\n"
            "                           [--data-dir DIR] [--input FILE] [--seed N] [--player ID]\n"
-           "                           [game options]\n";
+           "                           [game options] [--help]\n"
+           "(README.md, \"Headless runner\", tells what each argument does and the input file's lines)\n";
 }
 
 std::string giveGameOptions(Game& game, const RunOptions& options, Program program) {

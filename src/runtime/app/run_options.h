@@ -41,11 +41,16 @@ struct RunOptions {
 struct ParsedOptions {
     RunOptions options;
     std::string error;  // empty on success
+    bool help = false;  // --help (or -h) was given: print the usage and run nothing
 };
+
+// The largest side of a window's drawing area or of a snapshot, in pixels.
+inline constexpr int kMaxPictureSide = 16384;
 
 enum class Program { Window, Headless };
 
-// Reads the arguments after the program name. Nothing is checked on disk here.
+// Reads the arguments after the program name. Nothing is checked on disk here. --help wins over
+// every other argument, right or wrong.
 ParsedOptions parseRunOptions(std::span<const std::string_view> args, Program program);
 
 // The text printed for --help and after an error.

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "runtime/app/app_main.h"
 #include "runtime/app/clock.h"
 #include "runtime/app/data_stores.h"
+#include "runtime/app/display_check.h"
 #include "runtime/app/frame_pacer.h"
 #include "runtime/app/frame_step.h"
 #include "runtime/app/lifecycle.h"
@@ -130,6 +132,10 @@ private:
 int windowMain(int argc, char** argv, GameFactory makeGame) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const ParsedOptions parsed = parseRunOptions(args, Program::Window);
+    if (parsed.help) {
+        std::cout << usage(Program::Window);
+        return 0;
+    }
     if (!parsed.error.empty()) {
         std::cerr << parsed.error << "\n" << usage(Program::Window);
         return kBadRun;
@@ -142,8 +148,17 @@ int windowMain(int argc, char** argv, GameFactory makeGame) {
     // Touches drive the pointer through SdlInput; SDL's own touch-to-mouse copies would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (const std::string reason = missingDisplay([](const char* name) { return std::getenv(name); }); !reason.empty()) {
+        std::cerr << noWindowMessage(reason) << "\n";
+        return kNoWindow;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::cerr << "SDL could not start: " << SDL_GetError() << "\n";
+        std::cerr << noWindowMessage(std::string("SDL could not start (") + SDL_GetError() + ")") << "\n";
+        return kNoWindow;
+    }
+    if (const std::string reason = invisibleDriver(SDL_GetCurrentVideoDriver()); !reason.empty()) {
+        std::cerr << noWindowMessage(reason) << "\n";
+        SDL_Quit();
         return kNoWindow;
     }
     int status = 0;

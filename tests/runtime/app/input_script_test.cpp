@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "test_folder.h"
+
 namespace rt {
 namespace {
 
@@ -84,6 +88,8 @@ TEST(InputScript, ErrorsNameTheFileAndLine) {
         {"1 sdk overlay open", "f:1: sdk wants"},
         {"1 app sleep", "f:1: app wants activate"},
         {"1 key down 32\n# fine\n2 key down 32 33", "f:3: 'key' wants 2 words"},
+        {"1 key down 32\n99999999999 key down 32", "f:2: frame 99999999999 is too large; frames go up to 2147483647"},
+        {"\xFF\xFE" "1\0 \0", "f:1: the file is written in UTF-16"},
     };
     for (const auto& c : cases) {
         const InputScript s = parseInputScript(c.text, "f");
@@ -92,9 +98,33 @@ TEST(InputScript, ErrorsNameTheFileAndLine) {
     }
 }
 
-TEST(InputScript, AMissingFileIsAnError) {
-    const InputScript s = readInputScript("/nonexistent/input.txt");
-    EXPECT_NE(s.error.find("/nonexistent/input.txt"), std::string::npos);
+TEST(InputScript, OnlyARegularFileOfBoundedSizeIsRead) {
+    const TestFolder dir;
+    std::ofstream(dir / "ok.txt") << "3 key down 32\n";
+    // One byte over the limit, all of it a comment.
+    std::ofstream(dir / "huge.txt") << '#' << std::string(kMaxInputScriptBytes, ' ');
+    const struct {
+        std::filesystem::path file;
+        const char* error;
+    } cases[] = {
+        {dir / "ok.txt", ""},
+        {dir / "missing.txt", ": cannot be read"},
+        {dir.path(), ": not a regular file"},
+        {"/dev/zero", ": not a regular file"},
+        {dir / "huge.txt", ": larger than 16 MiB, the most an input file may hold"},
+    };
+    for (const auto& c : cases) {
+        const InputScript s = readInputScript(c.file);
+        EXPECT_EQ(s.error, *c.error ? c.file.string() + c.error : "") << c.file;
+    }
+    EXPECT_EQ(readInputScript(dir / "ok.txt").events.size(), 1u);
+}
+
+TEST(InputScript, AUtf8ByteOrderMarkIsSkipped) {
+    const InputScript s = parseInputScript("\xEF\xBB\xBF" "4 key down 13\n", "f");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.events.size(), 1u);
+    EXPECT_EQ(s.events[0].frame, 4);
 }
 
 TEST(InputScript, WindowsLineEndsAreAccepted) {

@@ -43,7 +43,7 @@ TEST(RunOptions, BadArgumentsSayWhatIsWrong) {
         {{"--frames", "5", "--snapshot", "3:"}, Program::Headless, "--snapshot wants"},
         {{"--frames", "5", "--size", "640"}, Program::Headless, "--size wants"},
         {{"--frames", "5", "--size", "0x10"}, Program::Headless, "--size wants"},
-        {{"--frames", "5", "--size", "99999x10"}, Program::Headless, "--size wants"},
+        {{"--frames", "5", "--size", "99999x10"}, Program::Headless, "each 1 to 16384"},
         {{"--frames", "5", "--seed", "-1"}, Program::Headless, "--seed wants"},
         {{"--frames", "5", "--player", ""}, Program::Headless, "--player wants"},
         {{"--frames", "5", "--input"}, Program::Headless, "--input needs a value"},
@@ -67,6 +67,20 @@ TEST(RunOptions, OptionsTheRuntimeDoesNotKnowGoToTheGameInOrder) {
     const ParsedOptions w = parse({"--frames", "5"}, Program::Window);
     ASSERT_EQ(w.options.gameOptions.size(), 1u);
     EXPECT_EQ(w.options.gameOptions[0].name, "--frames");
+}
+
+TEST(RunOptions, HelpAsksForTheUsageWhateverElseIsGiven) {
+    const std::vector<std::vector<std::string_view>> asks = {
+        {"--help"}, {"-h"}, {"--frames", "5", "--help"}, {"--input", "--help"}, {"--speed", "2", "--help"}};
+    for (const auto& args : asks) {
+        for (const Program program : {Program::Headless, Program::Window}) {
+            const ParsedOptions p = parse(args, program);
+            EXPECT_TRUE(p.help) << args.size();
+            EXPECT_EQ(p.error, "") << args.size();
+        }
+    }
+    EXPECT_FALSE(parse({"--frames", "5"}).help);
+    EXPECT_NE(usage(Program::Headless).find("--frames N"), std::string::npos);
 }
 
 TEST(RunOptions, TheWindowNeedsNoArguments) {
