@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ class DisplayObject;
 }  // namespace rt
 
 namespace nf {
+
+class HeightField;
 
 // One lift of the course. The defaults are the values the course writes at each hole start: a
 // floor of -1 means no lift, a height of -1 that the lift zone has not met the ball's course yet
@@ -48,6 +51,8 @@ struct BallArt {
     rt::Clip* drop = nullptr;           // the drop clip, label "burnup"
     rt::DisplayObject* paintball1 = nullptr;  // the trips' paint cover, two layers
     rt::DisplayObject* paintball2 = nullptr;
+    rt::Clip* ball = nullptr;     // the ball itself (masked.ball), label "eat"
+    rt::Clip* zoolash = nullptr;  // the paw swipe (masked.zoolash) with its child "hand"
 };
 
 class PlayField {
@@ -167,6 +172,30 @@ public:
     virtual std::string loopOn(int channel) const;
     virtual void PlayWallSound(int material, double volume, double pan);
     virtual void PlayTripSkinSound(int skin, double volume, double pan);
+
+    // --- what the zone behaviours change on the course beyond the ball ---
+    double phase = 0;         // share of the pull hum's fade, 0..1 (magnets, suckers, funnels)
+    double phasevoltarg = 0;  // the pull hum's target volume, 0..1, eased toward each frame
+    int stones = 0;           // stones lit toward the portals
+    // The trajectory markers ride over a relief zone while the ball rests; the course samples
+    // `calc` at its markers when this is the frame's trajectory pass and the ball is on `floor`.
+    virtual void TrajectoryHeights(const HeightField& calc, rt::DisplayObject& zone, int floor, double height) {}
+    // The ramp guides sample a relief zone's field over its bounds until the hole's guides are done.
+    virtual void RampGuideScan(const HeightField& calc, rt::DisplayObject& zone, int floor, double height) {}
+    // Adds the visible guide of lift `id` (1..lifttot) to the greens.
+    virtual void AddLiftGuide(int id) {}
+    // The controller's numbered state slots (g_state 0..100); empty while there is no controller.
+    virtual std::span<int> stateSlots() { return {}; }
+    // The trips' controller counts paint balloons as the ball first meets them; the new count, or
+    // 0 where there is no such count (the balloon then keeps no state).
+    virtual int RaisePaintCount() { return 0; }
+    // Places the art of a shape zone made at run time (a paint spill) over it.
+    virtual void PositionShape(rt::DisplayObject& zone) {}
+    virtual void Ball_InModel() { mode = Mode::inmodel; }
+    // A model point in the space of the ball's masked layer (where the paw swipe is drawn).
+    virtual rt::Point ModelToMaskedObject(double x, double y, double z) const { return {x, y}; }
+    // One particle of `type` at the ball's drawn position, launched along `angle` degrees.
+    virtual void BallParticle(int type, double scale, double angle, int colour = 0) {}
 
 private:
     std::set<std::string, std::less<>> tracedGreensFaults_;
