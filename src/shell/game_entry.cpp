@@ -1,5 +1,6 @@
 #include "shell/game_entry.h"
 
+#include "course/course_maker.h"
 #include "shell/main.h"
 
 namespace nf {
@@ -8,10 +9,18 @@ namespace {
 
 // Each screen registers its maker here as it comes to exist; a kind without one leaves the shell
 // on what it has.
-ScreenMakers Screens() { return {}; }
+ScreenMakers Screens(const std::shared_ptr<const EntryOptions>& entries) {
+    ScreenMakers makers;
+    // The story and trip controllers register here by class name as they come to exist.
+    makers.course = CourseMaker(std::make_shared<ControlMakers>(), entries);
+    return makers;
+}
 
 }  // namespace
 
-std::unique_ptr<rt::Game> makeGame() { return std::make_unique<Main>(Screens()); }
+std::unique_ptr<rt::Game> makeGame() {
+    auto entries = std::make_shared<EntryOptions>();
+    return std::make_unique<Main>(Screens(entries), entries);
+}
 
 }  // namespace nf

@@ -15,6 +15,7 @@
 #include "runtime/scene/geom.h"
 #include "shell/audio_mix.h"
 #include "shell/build_config.h"
+#include "shell/entry_options.h"
 #include "shell/pointer_state.h"
 #include "shell/screen_geometry.h"
 #include "shell/screens.h"
@@ -54,10 +55,11 @@ public:
     static constexpr int kPlatformStartFrame = 153;
     static constexpr int kLogoFrames = 170;
 
-    explicit Main(ScreenMakers screens = {});
+    explicit Main(ScreenMakers screens = {}, std::shared_ptr<EntryOptions> entries = nullptr);
     ~Main() override;
 
     // --- rt::Game ---
+    std::string option(std::string_view name, std::string_view value, bool headless) override;
     void start(rt::Services& services) override;
     void frame() override;
     void activated() override;
@@ -182,6 +184,9 @@ public:
 
     // --- screens ---
     ScreenMakers makers;
+    // The command line's entries; the course they ask for opens once, at the first start gate.
+    std::shared_ptr<EntryOptions> entries;
+    bool entryCourseOpened = false;
     std::shared_ptr<MenuScreen> mainmenu;
     std::shared_ptr<ScoresScreen> scores;
     std::shared_ptr<CourseScreen> course;

@@ -52,7 +52,12 @@ std::string LowerCase(std::string text) {
 
 }  // namespace
 
-Main::Main(ScreenMakers screens) : makers(std::move(screens)) {}
+Main::Main(ScreenMakers screens, std::shared_ptr<EntryOptions> options)
+    : makers(std::move(screens)), entries(options ? std::move(options) : std::make_shared<EntryOptions>()) {}
+
+std::string Main::option(std::string_view name, std::string_view value, bool headless) {
+    return entries->Take(name, value, headless);
+}
 
 Main::~Main() {
     if (services_) {
@@ -80,7 +85,8 @@ void Main::init(rt::Services& services) {
     Data::rng().use(services.random);
     // The art and the texts every later step builds with.
     if (rt::ArtLibrary::shared().size() == 0)
-        rt::ArtLibrary::shared().loadFolder(std::string(NF_ASSET_DIR) + "/art");
+        rt::ArtLibrary::shared().loadFolder(entries->artDir.empty() ? std::string(NF_ASSET_DIR) + "/art"
+                                                                    : entries->artDir.string());
     if (!Data::myXML) Loc::LoadSheet(Loc::DefaultSheetPath());
     ShellState::testmode = testmode;
 

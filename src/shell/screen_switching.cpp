@@ -215,7 +215,13 @@ void Main::Restart(int openmenu, bool userswitch) {
         }
         const int current = GlobalRecord::integer("currentcourse");
         const CourseTable* table = Data::Course(current);
-        if (!GlobalRecord::flag("atmenu") && current != -1 && table && table->enabled && makers.profile) {
+        // A course asked for on the command line opens straight away, once; a story course hides
+        // the sky as its score screen would on the way in.
+        const bool entry = entries->course >= 0 && !entryCourseOpened;
+        if (entry) {
+            entryCourseOpened = true;
+            CourseAdd(entries->course, entries->hole);
+        } else if (!GlobalRecord::flag("atmenu") && current != -1 && table && table->enabled && makers.profile) {
             profile = makers.profile(Context());
             if (profile) {
                 visualmaster->addChild(profile);
@@ -225,7 +231,7 @@ void Main::Restart(int openmenu, bool userswitch) {
         } else {
             MainMenuAdd(-2);
         }
-        sky->setVisible(true);
+        sky->setVisible(!entry || entries->course >= storyCourseTot);
         loadinc = 0;
         loadseq = false;
         return;

@@ -1,0 +1,187 @@
+#include "course/course.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/sfx.h"
+#include "course/course_maker.h"
+#include "enums/courses.h"
+#include "runtime/art/art_library.h"
+#include "runtime/scene/trace.h"
+#include "runtime/sound/sound.h"
+#include "shell/shell_fixture.h"
+
+namespace nf {
+namespace {
+
+std::vector<std::string> Names(const rt::Container& holder) {
+    std::vector<std::string> names;
+    for (const auto& child : holder.children()) names.push_back(child->name());
+    return names;
+}
+
+using Names_ = std::vector<std::string>;
+
+// A shell past its start gate that builds real courses from the game's own art.
+class CourseBuild : public ::testing::Test {
+protected:
+    CourseBuild() : run(rt::makeMemoryStores()) {
+        main.makers.course = CourseMaker(nullptr, nullptr);
+        run.RunTo(279);
+        previous = rt::setTraceSink([this](std::string_view m) { traced.emplace_back(m); });
+    }
+    ~CourseBuild() override { rt::setTraceSink(previous); }
+
+    Course& Open(int id, int hole) {
+        traced.clear();
+        main.CourseAdd(id, hole);
+        auto* course = dynamic_cast<Course*>(main.course.get());
+        EXPECT_NE(course, nullptr) << "course " << id;
+        return *course;
+    }
+    // What the build traced beyond the controllers this build does not have yet.
+    std::vector<std::string> ArtFaults() const {
+        std::vector<std::string> faults;
+        for (const std::string& m : traced)
+            if (m.find("_Control in this build yet") == std::string::npos) faults.push_back(m);
+        return faults;
+    }
+
+    ShellRun run;
+    Main& main = run.main();
+    rt::TraceSink previous;
+    std::vector<std::string> traced;
+};
+
+TEST_F(CourseBuild, EveryCourseBuildsItsSceneInOrderFromItsOwnArt) {
+    const struct {
+        int id;
+        const char* greens;
+        const char* artwork;
+        const char* mask;
+    } cases[] = {
+        {CName::keep_par, "Course0Greens", "Course0Anim", "Mask0"},
+        {CName::keep_relic, "Course0Greens", "Course0Anim", "Mask0"},
+        {CName::stairway_par, "Course1Greens", "Course1Anim", "Mask1"},
+        {CName::stairway_relic, "Course1Greens", "Course1Anim", "Mask1"},
+        {CName::cage_par, "Course2Greens", "Course2Anim", "Mask2"},
+        {CName::cage_relic, "Course2Greens", "Course2Anim", "Mask2"},
+        {CName::geometry, "Abstract0Greens", "Abstract0Anim", "MaskAbstract"},
+        {CName::colour, "Abstract1Greens", "Abstract0Anim", "MaskAbstract"},
+        {CName::mantle, "Abstract2Greens", "Abstract0Anim", "MaskAbstract"},
+        {CName::tropical, "Abstract3Greens", "Abstract0Anim", "MaskAbstract"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("course " + std::to_string(c.id));
+        Course& course = Open(c.id, 2);
+        const bool trip = c.id >= CName::geometry;
+        const bool relic = c.id == CName::keep_relic || c.id == CName::stairway_relic || c.id == CName::cage_relic;
+        EXPECT_EQ(ArtFaults(), std::vector<std::string>{});
+
+        const Names_ top = trip ? Names_{"abstractBG", "camera", "floors", "UIcont", "settingsbutton",
+                                         "profilebutton", "Modcont", "readout"}
+                                : Names_{"camera", "floors", "UIcont", "readout"};
+        EXPECT_EQ(Names(course), top);
+        // The ball's layer went into the artwork's front layer.
+        EXPECT_EQ(Names(*course.camera),
+                  (Names_{"visgreens", "rampguides", "animation", "colcont", "controlarrow", "ballobscure"}));
+        EXPECT_EQ(course.ballobjects->parent(), course.animation->find("ballfront").get());
+        EXPECT_EQ(Names(*course.ballobjects),
+                  (Names_{"trajectory", "ball_line", "masked", "ballmask", "ballripple1", "ballripple2", "holeray",
+                          "flare", "wring", "ballobscure", "altitude_point"}));
+        Names_ ui{"fingernotice", "holeflag", "ballLocator", "results3D", "dragpoint", "dragnotice",
+                  "pausebutton", "tipfill", "tipbutton", "restartbutton"};
+        if (relic) ui.push_back("core");
+        EXPECT_EQ(Names(*course.uicont), ui);
+
+        // Two instances of the location's greens: the hidden one eight times larger.
+        EXPECT_EQ(course.floors->className(), c.greens);
+        EXPECT_EQ(course.visgreens->className(), c.greens);
+        EXPECT_NE(course.floors, course.visgreens);
+        EXPECT_FALSE(course.floors->visible());
+        EXPECT_DOUBLE_EQ(course.floors->scaleX(), 8);
+        EXPECT_DOUBLE_EQ(course.visgreens->scaleX(), 1);
+        EXPECT_EQ(course.ballmodel->parent(), course.floors.get());
+        EXPECT_EQ(course.animation->className(), c.artwork);
+        EXPECT_EQ(course.amask->className(), c.mask);
+        EXPECT_EQ(course.amask->parent(), course.ballobjects->find("ballmask").get());
+        EXPECT_EQ(course.ballobjects->find("masked")->mask(), course.ballobjects->find("ballmask"));
+
+        // Both greens show the hole's frame on every floor.
+        for (const auto& greens : {course.floors, course.visgreens}) {
+            for (const char* layer : {"l1.mov", "l4b.mov", "l9.mov"})
+                EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(greens->find(layer))->currentFrame(), 3) << layer;
+        }
+        // The trips lose their key gates from both instances.
+        if (trip) {
+            const auto art = rt::ArtLibrary::shared().createClip(c.greens);
+            for (const char* gate : {"l4b.mov.borders.fkey", "l4b.mov.temps.fkey", "l5b.mov.temps.fkey"}) {
+                EXPECT_TRUE(art->find(gate)) << gate;
+                EXPECT_FALSE(course.floors->find(gate)) << gate;
+                EXPECT_FALSE(course.visgreens->find(gate)) << gate;
+            }
+        }
+        EXPECT_EQ(course.holes == nullptr, trip);
+        if (!trip) {
+            EXPECT_EQ((*course.holes)[2].asInt(HParam::artworked), 1);
+        }
+
+        EXPECT_EQ(course.pausebutton->currentFrame(), 3);
+        EXPECT_EQ(course.tipbutton->currentFrame(), 5);
+        EXPECT_EQ(course.restartbutton->currentFrame(), 4);
+        EXPECT_LT(course.pausebutton->x(), 0);
+        EXPECT_GT(course.restartbutton->x(), 0);
+        EXPECT_TRUE(course.pausebutton->visible());
+        EXPECT_FALSE(course.tipbutton->visible());  // no tips stacked yet
+        if (relic) {
+            EXPECT_LT(course.core->x(), course.restartbutton->x());
+        }
+        EXPECT_FALSE(course.holeflag->visible());
+        EXPECT_FALSE(course.readout->visible());
+        EXPECT_EQ(course.current_hole, 2);
+        EXPECT_EQ(course.launchtime, course.sessionTime);
+        EXPECT_EQ(course.fallbackwait, 2200);
+    }
+}
+
+TEST_F(CourseBuild, TearingDownStopsTheCourseLoopsButNotTheMusicOrTheAmbience) {
+    Open(CName::stairway_relic, 0);
+    const int loops[] = {SChan::surfaceloop1, SChan::surfaceloop2, SChan::surfaceloop3, SChan::long_, SChan::long2,
+                         SChan::extloop, SChan::balleffect, SChan::phaseloop1, SChan::phaseloop2, SChan::extloop2};
+    for (int channel : loops) SFX::playSound("snd_ballgrass_slowloop", channel, 1, -1);
+    SFX::playSound("snd_statusmusic", SChan::music, 1, -1);
+    SFX::playSound("snd_menuatmos", SChan::envloop, 1, -1);
+
+    const std::weak_ptr<CourseScreen> closed = main.course;
+    main.CloseCourse();
+    EXPECT_TRUE(closed.expired());
+    EXPECT_FALSE(main.course);
+    EXPECT_EQ(main.visualmaster->childByName("course"), nullptr);
+    for (int channel : loops) EXPECT_EQ(SFX::chanloopref[channel], "") << "channel " << channel;
+    EXPECT_EQ(SFX::chanloopref[SChan::music], "snd_statusmusic");
+    EXPECT_EQ(SFX::chanloopref[SChan::envloop], "snd_menuatmos");
+    ASSERT_TRUE(SFX::schanArray[SChan::music]);
+    EXPECT_TRUE(SFX::schanArray[SChan::music]->isPlaying());
+}
+
+TEST_F(CourseBuild, ARebuildReplacesTheCourseAndAHoleOffTheCourseStartsAtTheFirst) {
+    Open(CName::geometry, 40);
+    const std::weak_ptr<CourseScreen> first = main.course;
+    Course& again = Open(CName::geometry, 140);
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(again.current_hole, 0);
+    EXPECT_EQ(main.visualmaster->childIndex(again) >= 0, true);
+    EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(again.floors->find("l4.mov"))->currentFrame(), 1);
+}
+
+TEST_F(CourseBuild, AnIdOutsideTheTableBuildsNothing) {
+    main.CourseAdd(CName::total, 0);
+    EXPECT_FALSE(main.course);
+    main.CourseAdd(-1, 0);
+    EXPECT_FALSE(main.course);
+}
+
+}  // namespace
+}  // namespace nf

@@ -1,0 +1,79 @@
+// The headless runner opens a course from the command line and logs the ball frame by frame.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "runtime/app/headless_run.h"
+#include "shell/game_entry.h"
+#include "shell/shell_fixture.h"
+
+namespace nf {
+namespace {
+
+class HeadlessCourse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("nf_course_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder_);
+        ResetSharedState();
+    }
+    int Run(std::vector<std::string> args) {
+        const std::vector<std::string_view> views(args.begin(), args.end());
+        errors_.str("");
+        return rt::runHeadless(views, makeGame, errors_);
+    }
+    std::string Path(const char* name) const { return (folder_ / name).string(); }
+
+    std::filesystem::path folder_;
+    std::ostringstream errors_;
+};
+
+TEST_F(HeadlessCourse, ACourseAskedForOpensOnceTheGateOpensAndLogsTheBallEachFrame) {
+    ASSERT_EQ(Run({"--frames", "330", "--course", "stairway_relic", "--hole", "5", "--ball-log", Path("ball.txt"),
+                   "--snapshot", "330:" + Path("shot.png"), "--data-dir", Path("data")}),
+              0)
+        << errors_.str();
+
+    std::ifstream log(Path("ball.txt"));
+    std::vector<std::vector<double>> lines;
+    for (std::string line; std::getline(log, line);) {
+        std::istringstream in(line);
+        std::vector<double> fields;
+        for (double v; in >> v;) fields.push_back(v);
+        EXPECT_EQ(fields.size(), 11u) << line;
+        lines.push_back(fields);
+    }
+    // The course opened at the start gate, well before the last frame, and logged every frame.
+    ASSERT_GT(lines.size(), 20u);
+    ASSERT_LT(lines.size(), 300u);
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i][0], lines[i - 1][0] + 1);
+    EXPECT_EQ(lines.back()[9], 1);  // the ball's size
+
+    // The stand-in green fills the middle of the picture.
+    cairo_surface_t* shot = cairo_image_surface_create_from_png(Path("shot.png").c_str());
+    ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
+    const unsigned char* px = cairo_image_surface_get_data(shot) + 620 * cairo_image_surface_get_stride(shot) + 1368 * 4;
+    EXPECT_EQ((int(px[2]) << 16) | (int(px[1]) << 8) | px[0], 0x4caf50);
+    cairo_surface_destroy(shot);
+}
+
+TEST_F(HeadlessCourse, ABadEntryEndsTheRunBeforeItStarts) {
+    EXPECT_EQ(Run({"--frames", "5", "--course", "keep_par", "--hole", "40"}), 2);
+    EXPECT_NE(errors_.str().find("course keep_par has holes 1 to 18"), std::string::npos) << errors_.str();
+}
+
+}  // namespace
+}  // namespace nf
