@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "runtime/art/art_library.h"
 
 namespace {
@@ -22,7 +24,7 @@ BENCHMARK(BM_LoadShippedArt)->Unit(benchmark::kMillisecond);
 
 // 1000 shapes of two curved paths and 1000 clips of three keyed children each.
 std::string standInFolder() {
-    const auto dir = std::filesystem::temp_directory_path() / "nf_art_load_bench";
+    const auto dir = std::filesystem::temp_directory_path() / ("nf_art_load_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream out(dir / "stand_in.json");
     out << "{\"symbols\": [\n";

@@ -13,6 +13,7 @@
 #include "core/score_bank.h"
 #include "enums/enums.h"
 #include "runtime/art/art_library.h"
+#include "test_folder.h"
 
 namespace nf {
 namespace {
@@ -355,25 +356,27 @@ TEST_F(CourseRecordTest, HiddenCollectablesAreCountedFromTheGreens) {
 // The colour trip's greens: four holes, hidden collectables on the zone layer of holes 1 and 3;
 // the mantle trip's greens lack the zone layer.
 TEST_F(CourseRecordTest, WithoutAHookTheTripsGreensAreReadFromTheArt) {
-    if (!rt::ArtLibrary::shared().has("Abstract1Greens")) {
-        const std::filesystem::path file =
-            std::filesystem::path(::testing::TempDir()) / "nf_course_record_greens.json";
-        std::ofstream(file) << R"({"symbols": [
-          {"name": "Z_SpecialColzone", "kind": "shape", "d": "M 0 0 H 10 V 10 Z", "fill": "#ffffff"},
-          {"name": "Z_plain", "kind": "shape", "d": "M 0 0 H 10 V 10 Z", "fill": "#ffffff"},
-          {"name": "TestTripZones", "kind": "clip", "totalFrames": 4, "children": [
-            {"symbol": "Z_plain", "name": "z0"},
-            {"symbol": "Z_SpecialColzone", "name": "col1", "frames": 2},
-            {"symbol": "Z_SpecialColzone", "name": "col3", "frames": 4}]},
-          {"name": "TestTripMov", "kind": "clip",
-           "children": [{"symbol": "TestTripZones", "name": "zones"}]},
-          {"name": "TestTripLayer", "kind": "clip",
-           "children": [{"symbol": "TestTripMov", "name": "mov"}]},
-          {"name": "Abstract1Greens", "kind": "clip",
-           "children": [{"symbol": "TestTripLayer", "name": "l4"}]},
-          {"name": "Abstract2Greens", "kind": "clip"}]})";
-        ASSERT_TRUE(rt::ArtLibrary::shared().loadFile(file.string()));
-    }
+    // The test's own greens stand in for whatever the art folder holds, and go with the test.
+    struct OwnArt {
+        OwnArt() { rt::ArtLibrary::shared().clear(); }
+        ~OwnArt() { rt::ArtLibrary::shared().clear(); }
+    } ownArt;
+    const TestFolder dir;
+    std::ofstream(dir / "greens.json") << R"({"symbols": [
+      {"name": "Z_SpecialColzone", "kind": "shape", "d": "M 0 0 H 10 V 10 Z", "fill": "#ffffff"},
+      {"name": "Z_plain", "kind": "shape", "d": "M 0 0 H 10 V 10 Z", "fill": "#ffffff"},
+      {"name": "TestTripZones", "kind": "clip", "totalFrames": 4, "children": [
+        {"symbol": "Z_plain", "name": "z0"},
+        {"symbol": "Z_SpecialColzone", "name": "col1", "frames": 2},
+        {"symbol": "Z_SpecialColzone", "name": "col3", "frames": 4}]},
+      {"name": "TestTripMov", "kind": "clip",
+       "children": [{"symbol": "TestTripZones", "name": "zones"}]},
+      {"name": "TestTripLayer", "kind": "clip",
+       "children": [{"symbol": "TestTripMov", "name": "mov"}]},
+      {"name": "Abstract1Greens", "kind": "clip",
+       "children": [{"symbol": "TestTripLayer", "name": "l4"}]},
+      {"name": "Abstract2Greens", "kind": "clip"}]})";
+    ASSERT_TRUE(rt::ArtLibrary::shared().loadFile((dir / "greens.json").string()));
     rt::StoreValue& r = record(CName::colour);
     for (const char* hole : {"0", "1", "2", "3"}) r["specialcols"][hole] = true;
 

@@ -13,6 +13,7 @@
 #include "runtime/app/headless_run.h"
 #include "shell/game_entry.h"
 #include "shell_fixture.h"
+#include "test_folder.h"
 
 namespace nf {
 namespace {
@@ -22,16 +23,9 @@ namespace {
 class HeadlessShell : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("nf_shell_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "data");
     }
-    void TearDown() override {
-        std::filesystem::remove_all(folder_);
-        ResetSharedState();
-    }
+    void TearDown() override { ResetSharedState(); }
 
     int Run(const std::string& input, int frames) {
         std::ofstream(folder_ / "input.txt") << input;
@@ -50,7 +44,8 @@ protected:
         return nlohmann::json::parse(in, nullptr, false);
     }
 
-    std::filesystem::path folder_;
+    TestFolder dir_;
+    const std::filesystem::path folder_ = dir_.path();
 };
 
 TEST_F(HeadlessShell, TapsSkipToTheGateAndAPlayerChangeSwitchesTheSave) {

@@ -17,6 +17,7 @@
 // name so that the test exercises the very code that writes the committed sheet.
 #define main translation_sheet_main
 #include "../../tools/translation_sheet.cpp"
+#include "test_folder.h"
 #undef main
 
 namespace {
@@ -170,13 +171,6 @@ TEST(TranslationSheet, ProblemsInTheSourceAreReported) {
 
 class TranslationSheetProgram : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("nf_sheet_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   int Run(std::vector<std::string> args) {
     args.insert(args.begin(), "translation_sheet");
     std::vector<char*> argv;
@@ -189,7 +183,8 @@ class TranslationSheetProgram : public testing::Test {
     std::ofstream(Path(name), std::ios::binary) << content;
   }
 
-  std::filesystem::path dir_;
+  TestFolder folder_;
+  const std::filesystem::path dir_ = folder_.path();
   std::ostringstream log_;
 };
 

@@ -16,6 +16,7 @@
 #include "runtime/host/host.h"
 #include "runtime/input/input.h"
 #include "runtime/store/local_store.h"
+#include "test_folder.h"
 
 namespace rt {
 namespace {
@@ -80,13 +81,7 @@ class HeadlessRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         seen = Seen{};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("nf_headless_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::string path(const char* name) const { return (folder_ / name).string(); }
     void write(const char* name, const std::string& text) const { std::ofstream(folder_ / name) << text; }
@@ -98,7 +93,8 @@ protected:
     }
     std::string errors() const { return errors_.str(); }
 
-    std::filesystem::path folder_;
+    TestFolder dir_;
+    const std::filesystem::path folder_ = dir_.path();
     std::ostringstream errors_;
 };
 

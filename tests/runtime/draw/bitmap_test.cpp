@@ -11,6 +11,7 @@
 #include "draw_fixtures.h"
 #include "runtime/scene/container.h"
 #include "runtime/scene/trace.h"
+#include "test_folder.h"
 
 namespace rt {
 namespace {
@@ -26,7 +27,7 @@ struct TraceLog {
     ~TraceLog() { setTraceSink(previous); }
 };
 
-std::string tempPath(const char* name) { return ::testing::TempDir() + name; }
+
 
 TEST(BitmapPixels, StraightAlphaRoundTripsThroughPremultipliedStorage) {
     struct Case {
@@ -124,6 +125,8 @@ TEST(BitmapFiles, PngsRoundTripAndFaultsAreTracedNotThrown) {
     BitmapData original(3, 2);
     original.setPixel32(0, 0, 0xFFFF0000);
     original.setPixel32(2, 1, 0x8000FF00);
+    const TestFolder dir;
+    const auto tempPath = [&dir](const char* name) { return (dir / name).string(); };
     const std::string path = tempPath("bitmap_round_trip.png");
     ASSERT_TRUE(writePng(original.surface(), path.c_str()));
     const auto loaded = BitmapData::loadPng(path);

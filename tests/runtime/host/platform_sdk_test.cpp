@@ -7,23 +7,14 @@
 
 #include "runtime/host/host.h"
 #include "runtime/scene/trace.h"
+#include "test_folder.h"
 
 namespace rt {
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() : path_(std::filesystem::temp_directory_path() / ("nf_sdk_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-    void write(const char* name, const std::string& text) const { std::ofstream(path_ / name) << text; }
-
-private:
-    static inline int counter_ = 0;
-    std::filesystem::path path_;
-};
+void write(const TestFolder& folder, const char* name, const std::string& text) {
+    std::ofstream(folder / name) << text;
+}
 
 TEST(PlatformSdk, NoticesReachTheListenersOncePerChange) {
     PlatformSdk sdk(Profile{"p1", "old", "es-ES"});
@@ -42,13 +33,13 @@ TEST(PlatformSdk, NoticesReachTheListenersOncePerChange) {
 
 TEST(PlatformSdk, ProfileComesFromThePlayerOptionThenTheFileThenTheLocalPlayer) {
     const Locale device{"pt", "BR", ""};
-    TempFolder folder;
+    const TestFolder folder;
     EXPECT_EQ(chooseProfile(folder.path(), "", device), (Profile{"default", "", "pt-BR"}));
     EXPECT_EQ(chooseProfile({}, "", device), (Profile{"default", "", "pt-BR"}));
-    folder.write(kProfileFileName, R"({"player": "steamer", "legacy": "old7", "language": "ja"})");
+    write(folder, kProfileFileName, R"({"player": "steamer", "legacy": "old7", "language": "ja"})");
     EXPECT_EQ(chooseProfile(folder.path(), "", device), (Profile{"steamer", "old7", "ja"}));
     EXPECT_EQ(chooseProfile(folder.path(), "cli", device), (Profile{"cli", "", "pt-BR"}));
-    folder.write(kProfileFileName, R"({"player": "only"})");
+    write(folder, kProfileFileName, R"({"player": "only"})");
     EXPECT_EQ(chooseProfile(folder.path(), "", device), (Profile{"only", "", "pt-BR"}));
 }
 
@@ -56,8 +47,8 @@ TEST(PlatformSdk, ABadProfileFileIsTracedAndTheLocalPlayerPlays) {
     const char* bad[] = {"not json", "[1, 2]", R"({"legacy": "x"})", R"({"player": ""})",
                          R"({"player": 5})", R"({"player": "a", "language": 3})"};
     for (const char* text : bad) {
-        TempFolder folder;
-        folder.write(kProfileFileName, text);
+        const TestFolder folder;
+        write(folder, kProfileFileName, text);
         std::string traced;
         const TraceSink old = setTraceSink([&](std::string_view m) { traced += m; });
         EXPECT_EQ(chooseProfile(folder.path(), "", {"en", "", ""}).playerId, "default") << text;

@@ -13,6 +13,7 @@
 
 #include "runtime/scene/trace.h"
 #include "runtime/sound/sound_library.h"
+#include "test_folder.h"
 
 namespace rt::test {
 
@@ -50,12 +51,6 @@ inline void writeWav(const std::filesystem::path& file, int ms, bool extraChunk 
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps runs in other build folders at the same time apart.
-        folder_ = std::filesystem::path(::testing::TempDir()) / ("nf_sound_" + std::to_string(getpid()))
-                  / (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         for (const int ms : {100, 250, 1000}) {
             const std::string name = "snd_" + std::to_string(ms);
             writeWav(folder_ / (name + ".wav"), ms);
@@ -64,12 +59,10 @@ protected:
         library_.add("snd_missingfile", folder_ / "nowhere.wav");
         oldSink_ = setTraceSink([this](std::string_view m) { traces_.emplace_back(m); });
     }
-    void TearDown() override {
-        setTraceSink(oldSink_);
-        std::filesystem::remove_all(folder_.parent_path());
-    }
+    void TearDown() override { setTraceSink(oldSink_); }
 
-    std::filesystem::path folder_;
+    TestFolder dir_;
+    const std::filesystem::path folder_ = dir_.path();
     SoundLibrary library_;
     std::vector<std::string> traces_;
     TraceSink oldSink_;
