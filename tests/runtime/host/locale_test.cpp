@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "runtime/host/platform_sdk.h"
 
 namespace rt {
@@ -37,11 +43,42 @@ TEST(Locale, TagIsRebuiltFromItsParts) {
     EXPECT_EQ(localeTag({}), "");
 }
 
+// Puts the locale variables back as they were, so that later tests in the process see the
+// machine's own.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment() {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    LocaleEnvironment(const LocaleEnvironment&) = delete;
+    LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
+    ~LocaleEnvironment() {
+        for (const auto& [name, value] : saved_) {
+            if (value) setenv(name, value->c_str(), 1);
+            else unsetenv(name);
+        }
+    }
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG"};
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
 TEST(Locale, DeviceLocaleFollowsTheEnvironmentWhenThatIsAllThereIs) {
-    // SDL reads the same variables on this platform; either source must give this answer.
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(name);
-    setenv("LANG", "fr_CA.UTF-8", 1);
-    EXPECT_EQ(deviceLocale(), (Locale{"fr", "CA", ""}));
+    const char* const before = std::getenv("LANG");
+    const std::string langBefore = before ? before : "(unset)";
+    {
+        const LocaleEnvironment restore;
+        // SDL reads the same variables on this platform; either source must give this answer.
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(name);
+        setenv("LANG", "fr_CA.UTF-8", 1);
+        EXPECT_EQ(deviceLocale(), (Locale{"fr", "CA", ""}));
+    }
+    const char* const after = std::getenv("LANG");
+    EXPECT_EQ(after ? std::string(after) : "(unset)", langBefore);
 }
 
 }  // namespace

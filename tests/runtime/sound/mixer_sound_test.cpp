@@ -67,7 +67,8 @@ TEST_F(MixerSoundTest, StopFreesTheChannelWithoutCompletion) {
     int frequency = 0;
     Uint16 format = 0;
     int outputs = 0;
-    if (Mix_QuerySpec(&frequency, &format, &outputs) == 0) return;  // the silent fallback is in use
+    if (Mix_QuerySpec(&frequency, &format, &outputs) == 0)
+        GTEST_SKIP() << "no audio device opened, so the channel volumes cannot be read back";
     for (int channel = 0; channel < SoundService::kChannels; ++channel) {
         EXPECT_GT(Mix_Volume(channel, -1), 0) << "channel " << channel << " was silenced by a stale playback";
     }
@@ -95,7 +96,8 @@ TEST_F(MixerSoundTest, WithoutADeviceTheSilentBackendKeepsTimeOnTheGameClock) {
     setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
     sound_.reset();
     const std::unique_ptr<SoundService> noDriver = makeMixerSound(library_, silentClock);
-    setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
+    if (previous) setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
     sound_ = makeMixerSound(library_, [] { return double(SDL_GetTicks64()); });
     const std::unique_ptr<SoundService> secondDevice = makeMixerSound(library_, silentClock);
 
