@@ -336,6 +336,7 @@ void PManager::Launch(Particle& p, double angle, double markscale) {
         }
         case PType::paintdrop:
             Splash(p);
+            p.gravity = 0.5;  // paint is thrown like water but falls slower
             tint(p, p.col, 0.9);
             break;
         case PType::paintmark:

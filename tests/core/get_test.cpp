@@ -31,14 +31,21 @@ TEST(GetRank, PointsRankAtTheThresholds) {
 }
 
 TEST(GetRank, RankPointsCutTheFraction) {
-    const std::int32_t expected[] = {0, 49999, 109999, 181999, 268400, 372079};
-    for (int rank = 1; rank <= 6; ++rank)
-        EXPECT_EQ(Get::RankPoints(rank), expected[rank - 1]) << rank;
-    // One more point always reaches the rank; the cut value itself lies below it except at 1 and 5.
-    for (int rank = 1; rank <= 40; ++rank) {
-        EXPECT_EQ(Get::PointsRank(Get::RankPoints(rank) + 1), rank) << rank;
-        const int below = (rank == 1 || rank == 5) ? rank : rank - 1;
-        EXPECT_EQ(Get::PointsRank(Get::RankPoints(rank)), below) << rank;
+    struct Case {
+        int rank;
+        std::int32_t points;  // (1.2 ^ (rank - 1) - 1) × 250000, the fraction cut
+        int rankAtPoints;  // the cut total lies below its rank, except at ranks 1 and 5
+    };
+    const Case cases[] = {
+        {1, 0, 1},          {2, 49999, 1},      {3, 109999, 2},      {4, 181999, 3},
+        {5, 268400, 5},     {6, 372079, 5},     {7, 496495, 6},      {8, 645795, 7},
+        {10, 1039945, 9},   {17, 4372106, 16},  {18, 5296527, 17},   {40, 305952409, 39},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Get::RankPoints(c.rank), c.points) << c.rank;
+        EXPECT_EQ(Get::PointsRank(c.points), c.rankAtPoints) << c.rank;
+        // One point more always reaches the rank.
+        EXPECT_EQ(Get::PointsRank(c.points + 1), c.rank) << c.rank;
     }
     EXPECT_EQ(Get::RankPoints(200), INT32_MAX);  // far past any 32-bit total: saturates
 }
@@ -145,8 +152,10 @@ TEST(GetNumbers, SmallHelpers) {
     EXPECT_EQ(Get::towardsValue(9, 10, 4), 10);
     EXPECT_EQ(Get::towardsValue(3, 1, 4), 1);
     EXPECT_EQ(Get::RGBtoCol(0x12, 0x34, 0x56), 0x123456);
-    EXPECT_DOUBLE_EQ(Get::SkewX(1, 1), 0.94 - 0.51 * 1.62);
-    EXPECT_DOUBLE_EQ(Get::SkewY(1, 1), 0.94 * 0.378 + 0.51);
+    EXPECT_NEAR(Get::SkewX(1, 1), 0.1138, 1e-9);
+    EXPECT_NEAR(Get::SkewY(1, 1), 0.86532, 1e-9);
+    EXPECT_NEAR(Get::SkewX(100, -50), 135.31, 1e-9);
+    EXPECT_NEAR(Get::SkewY(100, -50), 10.032, 1e-9);
     const std::vector<int> ints{4, 7, 7};
     EXPECT_EQ(Get::intIndexFromArray(ints, 7), 1);
     EXPECT_EQ(Get::intIndexFromArray(ints, 5), -1);

@@ -124,23 +124,44 @@ TEST_F(PManagerTest, WithoutJitterFrictionOrGravityASpriteMovesItsVelocityTimesS
     struct Case {
         int type;
         double angle;
-        double dx, dy;  // per frame at scale 1
+        double x[3], y[3];  // after frames 1 to 3, launched at (100, 50) at scale 2.5
     };
     const Case cases[] = {
-        {PType::qstar, 0, 0, -2},
-        {PType::airbub, 0, 0, -3},  // no friction or gravity, but the default jitter
-        {PType::wind, 90, 6, 0},
-        {PType::wind, 0, 0, 6 * 0.48},
+        {PType::qstar, 0, {100, 100, 100}, {45, 40, 35}},
+        {PType::airbub, 0, {100, 100, 100}, {42.5, 35, 27.5}},  // no friction or gravity, but the default jitter
+        {PType::wind, 90, {115, 130, 145}, {50, 50, 50}},
+        {PType::wind, 0, {100, 100, 100}, {57.2, 64.4, 71.6}},  // 6 × 0.48 a frame: flattened like the floors
     };
     for (const Case& c : cases) {
         PManager::Init();
         Particle* p = PManager::add(*layer, c.type, 2.5, {100, 50}, c.angle);
         p->fidget = 0;
-        for (int frame = 1; frame <= 3; ++frame) {
+        for (int frame = 0; frame < 3; ++frame) {
             PManager::update();
-            EXPECT_NEAR(p->sprite->x(), 100 + c.dx * 2.5 * frame, 1e-9) << "type " << c.type;
-            EXPECT_NEAR(p->sprite->y(), 50 + c.dy * 2.5 * frame, 1e-9) << "type " << c.type;
+            EXPECT_NEAR(p->sprite->x(), c.x[frame], 1e-9) << "type " << c.type << " frame " << frame + 1;
+            EXPECT_NEAR(p->sprite->y(), c.y[frame], 1e-9) << "type " << c.type << " frame " << frame + 1;
         }
+    }
+}
+
+TEST_F(PManagerTest, ThrownDropsFallByTheirOwnGravity) {
+    struct Case {
+        int type;
+        double gravity;
+        double friction;
+    };
+    const Case cases[] = {
+        {PType::water, 0.7, 0.02},
+        {PType::champagne, 0.7, 0.02},
+        {PType::paintdrop, 0.5, 0.02},
+        {PType::crumbs, 0.7, 0.01},
+        {PType::chipping, 0.5, 0.02},
+        {PType::fworkexp, 0.3, 0.1},
+    };
+    for (const Case& c : cases) {
+        const Particle* p = PManager::add(*layer, c.type, 1, {0, 0}, 0, 0xFF0000);
+        EXPECT_DOUBLE_EQ(p->gravity, c.gravity) << "type " << c.type;
+        EXPECT_DOUBLE_EQ(p->friction, c.friction) << "type " << c.type;
     }
 }
 
@@ -156,15 +177,17 @@ TEST_F(PManagerTest, CrumbsBounceOnTheirOwnFloorLine) {
     const double floor = p->floor;
     const double x = p->xp;
     PManager::update();
-    EXPECT_DOUBLE_EQ(p->vel.x, 6 * 0.99);
-    EXPECT_DOUBLE_EQ(p->vel.y, (-3 + 0.7) * 0.99);
-    EXPECT_DOUBLE_EQ(p->yp, floor + p->vel.y * 2);
-    EXPECT_DOUBLE_EQ(p->xp, x + p->vel.x * 2);
+    // Bounced: (10, 5) becomes (6, -3), gravity 0.7 is added, friction 0.01 takes its share, and
+    // the sprite moves twice its velocity (scale 2) from the line.
+    EXPECT_NEAR(p->vel.x, 5.94, 1e-12);
+    EXPECT_NEAR(p->vel.y, -2.277, 1e-12);
+    EXPECT_NEAR(p->yp, floor - 4.554, 1e-12);
+    EXPECT_NEAR(p->xp, x + 11.88, 1e-12);
 
     p->vel = {10, -5};  // rising through the line: no bounce
     p->yp = floor + 1;
     PManager::update();
-    EXPECT_DOUBLE_EQ(p->vel.x, 10 * 0.99);
+    EXPECT_NEAR(p->vel.x, 9.9, 1e-12);
 }
 
 TEST_F(PManagerTest, PaintMarksKeepTheirSizeUntilTheBallIsHoled) {
@@ -173,18 +196,19 @@ TEST_F(PManagerTest, PaintMarksKeepTheirSizeUntilTheBallIsHoled) {
     ASSERT_NE(mark, nullptr);
     EXPECT_DOUBLE_EQ(mark->rotation(), 35);
     EXPECT_DOUBLE_EQ(mark->scaleY(), 1.6);
-    EXPECT_DOUBLE_EQ(p->sprite->colorTransform().redOffset, 255 * 0.9);
-    const double size = p->scoffset;
-    EXPECT_NEAR(p->sprite->scaleX(), size * 2.1, 1e-12);
+    EXPECT_DOUBLE_EQ(p->sprite->colorTransform().redOffset, 229.5);
+    p->scoffset = 0.8;
+    PManager::update();
+    EXPECT_NEAR(p->sprite->scaleX(), 1.68, 1e-12) << "stretched 2.1 times";
     for (int frame = 0; frame < 20; ++frame) PManager::update();
-    EXPECT_DOUBLE_EQ(p->scoffset, size);
+    EXPECT_DOUBLE_EQ(p->scoffset, 0.8);
 
     PManager::force_expire = true;
     PManager::update();
     EXPECT_FALSE(PManager::force_expire) << "lives for one update";
-    EXPECT_DOUBLE_EQ(p->scoffset, size * 0.95);
+    EXPECT_NEAR(p->scoffset, 0.76, 1e-12);
     PManager::update();
-    EXPECT_DOUBLE_EQ(p->scoffset, size * 0.95 * 0.95);
+    EXPECT_NEAR(p->scoffset, 0.722, 1e-12);
 }
 
 TEST_F(PManagerTest, FireworkBurstSizes) {
@@ -217,7 +241,7 @@ TEST_F(PManagerTest, ALargeShellBurstsWhereItEndsAfterTheWalk) {
     for (const int i : PManager::active) {
         const Particle& p = PManager::pool[static_cast<std::size_t>(i)];
         EXPECT_EQ(p.type, PType::fworkexp);
-        EXPECT_DOUBLE_EQ(p.sc, 2 * 0.43);
+        EXPECT_DOUBLE_EQ(p.sc, 0.86);
         EXPECT_EQ(p.col, 0x33FF33);
         EXPECT_EQ(p.iterationsAlive, 0) << "a burst moves first in the next update";
         EXPECT_EQ(p.sprite->parent(), layer.get());

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/course_record.h"
-#include "core/get.h"
 #include "core/global_record.h"
 #include "core/save_fixture.h"
 #include "core/save_stores.h"
@@ -400,7 +399,7 @@ TEST_F(SaveDataTest, AddedPointsRaiseTheRankButASetNeverLowersIt) {
         {1, false, 50000, 2},
         {268400 - 50000, false, 268400, 5},
         {10, true, 10, 5},
-        {2147483647, false, 2147483647, Get::PointsRank(2147483647)},
+        {2147483647, false, 2147483647, 50},
     };
     for (const Step& s : steps) {
         SaveData::AddGlobalPoints(s.points, s.set);

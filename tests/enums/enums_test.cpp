@@ -2,86 +2,104 @@
 // so the exact numbers matter more than the names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/course_record.h"
+#include "core/global_record.h"
+#include "core/save_fixture.h"
+#include "core/score_bank.h"
 #include "enums/enums.h"
+#include "runtime/store/store_json.h"
 
 namespace nf {
 namespace {
 
-struct Case {
-    std::string_view what;
-    int actual;
-    int expected;
-};
-
-void ExpectAll(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.what;
+// A list of `n` entries, all -1 (locked) but those unlocked (0).
+std::string lockedList(int n, std::initializer_list<int> unlocked) {
+    std::string out = "[";
+    for (int i = 0; i < n; ++i) {
+        const bool open = std::find(unlocked.begin(), unlocked.end(), i) != unlocked.end();
+        out += (i ? ", " : "") + std::string(open ? "0" : "-1");
+    }
+    return out + "]";
 }
 
-TEST(Enums, TotalsEqualMemberCounts) {
-    ExpectAll({{"CName", CName::total, 10},         {"StoryName", StoryName::total, 3},
-               {"CType", CType::total, 3},          {"C0holes", C0holes::total, 18},
-               {"C1holes", C1holes::total, 18},     {"C2holes", C2holes::total, 18},
-               {"HParam", HParam::total, 14},       {"SBank", SBank::total, 5},
-               {"ModType", ModType::total, 5},      {"RewardType", RewardType::total, 8},
-               {"AchType", AchType::total, 30},     {"BSkin", BSkin::total, 13},
-               {"ASkin", ASkin::total, 9},          {"HoleType", HoleType::total, 10},
-               {"LiftType", LiftType::total, 4},    {"MatID", MatID::total, 9},
-               {"MList", MList::total, 9},          {"ProfileView", ProfileView::total, 6},
-               {"SetType", SetType::total, 15},     {"TestList", TestList::total, 15},
-               {"Mnav", Mnav::total, 17},           {"AbInfo", AbInfo::total, 4},
-               {"Platforms", Platforms::total, 5},  {"SChan", SChan::total, 14},
-               {"Lang", Lang::total, 16},           {"PType", PType::total, 42}});
+// What the oldest build whose records are still read (1.1.283) wrote for a player part-way
+// through, with the numbers that build gave its ids. Read back by name, every value must land
+// where it was: a member moved or inserted would hand the player another skin, course or
+// language.
+std::string oldestKeptRecord() {
+    return R"({"global": {"buildID": "1.1.283", "langID": 15, "localelangID": 4, "langselect": 13,
+                 "ballskin_current": 11, "ballskin_new": 12, "arrowskin_new": 8, "ach_new": 24,
+                 "modtype_new": 4, "currentcourse": 9, "course_unlock_new": 5,
+                 "nf_course9": 2, "nf_started5": 3,
+                 "ach": )" + lockedList(30, {0, 18, 24, 29}) + R"(,
+                 "ballskin": )" + lockedList(13, {0, 11, 12}) + R"(,
+                 "arrowskin": )" + lockedList(9, {0, 8}) + R"(,
+                 "modtype": )" + lockedList(5, {0, 4}) + R"(,
+                 "course_unlock": )" + lockedList(10, {0, 5, 9}) + R"(},
+       "course4": {"courseID": 4, "current_hole": 9, "current_ball_mode": 3,
+                   "current_holestartstate": 2, "completes": 7,
+                   "banks": [{}, {}, {}, {}, {"pointstotal": 4321}]},
+       "course9": {"courseID": 9, "mod": [false, false, false, false, true]}})";
 }
 
-// The last member of each counted set sits just below its total, and a few middle members pin
-// the order where saves or art depend on it.
-TEST(Enums, StoredAndFrameValues) {
-    ExpectAll({{"CName::tropical", CName::tropical, 9},
-               {"CName::cage_relic", CName::cage_relic, 5},
-               {"C0holes::archive3", C0holes::archive3, 17},
-               {"C1holes::party2", C1holes::party2, 7},
-               {"C2holes::lens1", C2holes::lens1, 9},
-               {"HParam::artworked", HParam::artworked, 13},
-               {"HParam::greensc", HParam::greensc, 12},
-               {"AchType::spintop", AchType::spintop, 24},
-               {"AchType::dripwizard", AchType::dripwizard, 18},
-               {"AchType::dripmaster", AchType::dripmaster, 18},
-               {"AchType::temp29", AchType::temp29, 29},
-               {"BSkin::rainbow", BSkin::rainbow, 12},
-               {"ASkin::argyle", ASkin::argyle, 8},
-               {"SBank::bestholes", SBank::bestholes, 4},
-               {"HoleType::holetrap", HoleType::holetrap, 7},
-               {"HoleType::scorehole", HoleType::scorehole, 9},
-               {"Mnav::controls", Mnav::controls, 16},
-               {"Mnav::mainjump", Mnav::mainjump, 14},
-               {"SetType::testmode", SetType::testmode, 14},
-               {"TestList::debuginfo", TestList::debuginfo, 14},
-               {"SChan::balledgeloop", SChan::balledgeloop, 13},
-               {"SChan::long", SChan::long_, 1},
-               {"PType::airdrift", PType::airdrift, 41},
-               {"PType::noticepop", PType::noticepop, 21},
-               {"Mode::noplay", Mode::noplay, -1},
-               {"Mode::dead", Mode::dead, 3},
-               {"BMode::fireball", BMode::fireball, 3},
-               {"HoleState::ready", HoleState::ready, 2},
-               {"BType::def", BType::def, 1},
-               {"BType::location", BType::location, 30},
-               {"Icon::tickbox", Icon::tickbox, 1},
-               {"Icon::relativefinetune", Icon::relativefinetune, 37},
-               {"Dot::currentprog", Dot::currentprog, 4},
-               {"AbBG::ocean", AbBG::ocean, 5},
-               {"CParam::sc", CParam::sc, 6},
-               {"Col::defaultText", Col::defaultText, 0x444444},
-               {"Col::debug", Col::debug, 0x4477AA},
-               {"Lang::auto", Lang::auto_, 0},
-               {"Lang::en", Lang::en, 1},
-               {"Lang::th", Lang::th, 15},
-               {"Kcode::arrow_right", Kcode::arrow_right, 39},
-               {"Kcode::arrow_up", Kcode::arrow_up, 38},
-               {"Kcode::minus", Kcode::minus, 189},
-               {"Kcode::f12", Kcode::f12, 123}});
+TEST_F(SaveTest, ARecordOfTheOldestKeptBuildReadsBackByName) {
+    Data::CheckUserSO();
+    Data::userSO->data() = *rt::storeFromJson(oldestKeptRecord());
+    SaveData::CreateSaveObjects();
+    ASSERT_EQ(GlobalRecord::text("buildID"), "1.1.283") << "the record was kept";
+
+    EXPECT_EQ(GlobalRecord::integer("langID"), Lang::th);
+    EXPECT_EQ(GlobalRecord::integer("localelangID"), Lang::ptbr);
+    EXPECT_EQ(GlobalRecord::integer("langselect"), Lang::ar);
+    EXPECT_EQ(GlobalRecord::integer("ballskin_current"), BSkin::crystal);
+    EXPECT_EQ(GlobalRecord::integer("ballskin_new"), BSkin::rainbow);
+    EXPECT_EQ(GlobalRecord::integer("arrowskin_new"), ASkin::argyle);
+    EXPECT_EQ(GlobalRecord::integer("ach_new"), AchType::spintop);
+    EXPECT_EQ(GlobalRecord::integer("modtype_new"), ModType::suddendeath);
+    EXPECT_EQ(GlobalRecord::integer("currentcourse"), CName::tropical);
+    EXPECT_EQ(GlobalRecord::integer("course_unlock_new"), CName::cage_relic);
+    EXPECT_EQ(GlobalRecord::integer("nf_course" + std::to_string(CName::tropical)), 2);
+    EXPECT_EQ(GlobalRecord::integer("nf_started" + std::to_string(CName::cage_relic)), 3);
+
+    const struct {
+        const char* list;
+        std::vector<int> unlocked;
+        int total;
+    } lists[] = {
+        {"ach", {AchType::holeinone, AchType::dripwizard, AchType::spintop, AchType::temp29}, AchType::total},
+        {"ballskin", {BSkin::orange, BSkin::crystal, BSkin::rainbow}, BSkin::total},
+        {"arrowskin", {ASkin::plain, ASkin::argyle}, ASkin::total},
+        {"modtype", {ModType::shuffle, ModType::suddendeath}, ModType::total},
+        {"course_unlock", {CName::keep_par, CName::cage_relic, CName::tropical}, CName::total},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.list);
+        const rt::StoreValue* list = GlobalRecord::record()->get(l.list);
+        ASSERT_NE(list, nullptr);
+        // The stored length is the id count: no id was added or dropped.
+        EXPECT_EQ(list->size(), static_cast<std::size_t>(l.total));
+        for (int i = 0; i < l.total; ++i) {
+            const bool open = std::find(l.unlocked.begin(), l.unlocked.end(), i) != l.unlocked.end();
+            EXPECT_EQ(GlobalRecord::entry(l.list, i), open ? 0 : -1) << i;
+        }
+    }
+
+    const rt::StoreValue& cage = *CourseRecord::data(CName::cage_par);
+    EXPECT_EQ(*cage.get("completes"), rt::StoreValue(7));
+    EXPECT_EQ(*cage.get("current_hole"), rt::StoreValue(C2holes::lens1));
+    EXPECT_EQ(*cage.get("current_ball_mode"), rt::StoreValue(BMode::fireball));
+    EXPECT_EQ(*cage.get("current_holestartstate"), rt::StoreValue(HoleState::ready));
+    EXPECT_EQ(ScoreBank::total(cage, SBank::bestholes, "pointstotal"), 4321);
+    EXPECT_EQ(ScoreBank::total(cage, SBank::current, "pointstotal"), 0);
+    const rt::StoreValue& mods = *CourseRecord::data(CName::tropical)->get("mod");
+    EXPECT_EQ(*mods.at(ModType::suddendeath), rt::StoreValue(true));
+    EXPECT_EQ(*mods.at(ModType::shuffle), rt::StoreValue(false));
 }
 
 TEST(Enums, ModifierIconsFollowModifierOrder) {

@@ -35,7 +35,7 @@ TEST(ScreenGeometry, ScreensOfManyShapes) {
 }
 
 TEST(ScreenGeometry, RangeCapsByRatio) {
-    EXPECT_NEAR(RangeFor(11, 1.6), 1 - (11 / 6.7 - 1), 1e-9);
+    EXPECT_NEAR(RangeFor(11, 1.6), 0.3582089552, 1e-9);
     EXPECT_DOUBLE_EQ(RangeFor(5, 1.6), 0.55);
     EXPECT_DOUBLE_EQ(RangeFor(5, 1.65), 1);
     EXPECT_DOUBLE_EQ(RangeFor(20, 2), 0);
@@ -45,23 +45,23 @@ TEST(ScreenGeometry, Placement) {
     const double ratio = 2436.0 / 1125;
     // Anchored within the capped width: 2295 units, not the full 2436.
     const Placement topLeft = UIPlacement(1, ratio, 0, -1, -1, 80, 80, 1);
-    EXPECT_NEAR(topLeft.x, -1147.5 + 80, 1e-9);
-    EXPECT_NEAR(topLeft.y, -562.5 + 80, 1e-9);
+    EXPECT_NEAR(topLeft.x, -1067.5, 1e-9);
+    EXPECT_NEAR(topLeft.y, -482.5, 1e-9);
     EXPECT_NEAR(topLeft.scale, 0.4, 1e-9);
     // On a phone the offsets and the scale grow by 40 %.
     const Placement bottomRight = UIPlacement(1, ratio, 1, 1, 1, -80, -80, 2);
-    EXPECT_NEAR(bottomRight.x, 2295 * 0.5 - 112, 1e-9);
-    EXPECT_NEAR(bottomRight.y, 562.5 - 112, 1e-9);
+    EXPECT_NEAR(bottomRight.x, 1035.5, 1e-9);
+    EXPECT_NEAR(bottomRight.y, 450.5, 1e-9);
     EXPECT_NEAR(bottomRight.scale, 1.12, 1e-9);
     // In a layer scaled by 2, distances halve so the clip keeps its place on the screen.
     const Placement scaled = UIPlacement(2, ratio, 0, -1, -1, 80, 80, 1);
-    EXPECT_NEAR(scaled.x * 2, topLeft.x, 1e-9);
-    EXPECT_NEAR(scaled.y * 2, topLeft.y, 1e-9);
-    EXPECT_NEAR(scaled.scale * 2, topLeft.scale, 1e-9);
+    EXPECT_NEAR(scaled.x, -533.75, 1e-9);
+    EXPECT_NEAR(scaled.y, -241.25, 1e-9);
+    EXPECT_NEAR(scaled.scale, 0.2, 1e-9);
 
     const rt::Point topRight = CornerPlacement(1, ratio, -300, 120, 1);
-    EXPECT_NEAR(topRight.x, 2295 * 0.5 - 300, 1e-9);
-    EXPECT_NEAR(topRight.y, -562.5 + 120, 1e-9);
+    EXPECT_NEAR(topRight.x, 847.5, 1e-9);
+    EXPECT_NEAR(topRight.y, -442.5, 1e-9);
 
     EXPECT_TRUE(InMargin({10, 500}, ratio, 25));
     EXPECT_TRUE(InMargin({2420, 500}, ratio, 25));
