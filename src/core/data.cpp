@@ -103,9 +103,6 @@ bool Data::NavSel(const Clip& obj) {
     return true;
 }
 
-GameRandom& Data::rng() {
-    static GameRandom generator;
-    return generator;
-}
+GameRandom& Data::rng() { return gameState.random; }
 
 }  // namespace nf

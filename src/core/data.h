@@ -2,63 +2,37 @@
 // The program-wide registry: what every part of the game reaches without passing it around. It
 // holds the shell and the two local stores, the translation handles, the built-in tables, the
 // shared state of the button pick and the menu-navigation map, the tip counters and the game's
-// random generator. All members are static; Init runs once, early in start-up.
+// random generator. The values belong to the game state (GameState::registry), which resets them
+// all at once; these names refer into it. Init runs once, early in start-up.
 
-#include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/game_random.h"
+#include "core/game_state.h"
 #include "core/registry_tables.h"
-#include "runtime/scene/color_transform.h"
-
-namespace pugi {
-class xml_document;
-}
-
-namespace rt {
-class DisplayObject;
-class LocalStore;
-class StoreService;
-}  // namespace rt
 
 namespace nf {
 
 class Main;
 
-// A counter of a tip series: tip n shows only while val is n, so each tip shows once, in order.
-struct TipCounter {
-    int val = 1;
-};
-
-// The neighbours of one focusable object in a navigation map, as indices into mnav_ref.
-struct NavNeighbours {
-    int left = 0;
-    int right = 0;
-    int up = 0;
-    int down = 0;
-};
-
 class Data {
 public:
-    using Clip = std::shared_ptr<rt::DisplayObject>;
+    using Clip = RegistryState::Clip;
 
     // Keeps the shell and resets the tip counters. The built-in tables are compile-time constants
     // and need no filling; the translation sheet is read by the text service.
     static void Init(Main* shell);
 
     // --- shared references ---
-    static inline Main* root = nullptr;
-    // The platform's store service; the shell sets it at start-up, tests put memory stores here.
-    static inline std::shared_ptr<rt::StoreService> stores;
-    static inline std::shared_ptr<rt::LocalStore> userSO;
-    static inline std::shared_ptr<rt::LocalStore> globalSO;
+    static inline auto& root = gameState.registry.root;
+    static inline auto& stores = gameState.registry.stores;
+    static inline auto& userSO = gameState.registry.userSO;
+    static inline auto& globalSO = gameState.registry.globalSO;
     static constexpr std::string_view gameID = "TG2_";
-    static inline std::string userID = "default";
-    static inline std::string username;
+    static inline auto& userID = gameState.registry.userID;
+    static inline auto& username = gameState.registry.username;
 
     // Store operations, defined with the save stores.
     static void CheckUserSO();
@@ -69,12 +43,12 @@ public:
                            const std::string& country = "", const std::string& variant = "");
 
     // --- translation handles, filled by the text service ---
-    static inline std::shared_ptr<const pugi::xml_document> myXML;
-    static inline std::map<std::string, std::string, std::less<>> trans;
-    static inline int currentstrings = -1;
-    static inline std::string lockedstring;
-    static constexpr int parresulttot = 6;
-    static inline std::array<Clip, parresulttot> parresultbitmaps{};
+    static inline auto& myXML = gameState.registry.myXML;
+    static inline auto& trans = gameState.registry.trans;
+    static inline auto& currentstrings = gameState.registry.currentstrings;
+    static inline auto& lockedstring = gameState.registry.lockedstring;
+    static constexpr int parresulttot = RegistryState::parresulttot;
+    static inline auto& parresultbitmaps = gameState.registry.parresultbitmaps;
 
     // --- built-in tables ---
     static constexpr const auto& coursedata = tables::coursedata;
@@ -84,9 +58,7 @@ public:
     static constexpr const auto& ach_reorder = tables::ach_reorder;
     static constexpr const auto& ach_coursemap = tables::ach_coursemap;
     static constexpr const auto& skinframe = tables::skinframe;
-    // Hidden collectables per trip, counted from the trip's greens when its course record is
-    // primed; only trip ids ever get an entry.
-    static inline std::map<int, int> hiddencol_tot;
+    static inline auto& hiddencol_tot = gameState.registry.hiddencol_tot;
     static void SetHiddenColTotal(int course, int count);
 
     // Table lookups that give nothing (null, or kNoUnlocker) for an id outside the table.
@@ -102,59 +74,72 @@ public:
     static void UnlockRelicCourses(bool report);
 
     // --- tip counters ---
-    static inline TipCounter tip_bomb;
-    static inline TipCounter tip_par;
+    static inline auto& tip_bomb = gameState.registry.tip_bomb;
+    static inline auto& tip_par = gameState.registry.tip_par;
     static void TipReset();
     static bool TipCheck(TipCounter& counter, int n);
 
     // --- button pick and touch feedback ---
-    static constexpr double kNoButtonDistance = 10000000;
-    static inline Clip heldbutton;
-    static inline Clip scaledbutton;
-    static inline double oldbuttonscale = 1;
-    static inline Clip tintedbutton;
-    static inline rt::ColorTransform oldbuttontint;
-    static inline Clip buttoncheck;
-    static inline double buttondist = kNoButtonDistance;
-    static inline Clip buttonclosest;
-    static inline double buttonclosestdist = kNoButtonDistance;
-    static inline bool buttonover = false;
-    static inline bool clickInUse = true;
-    static inline bool mouseInUse = true;
-    static inline int joybutton = 0;
+    static constexpr double kNoButtonDistance = RegistryState::kNoButtonDistance;
+    static inline auto& heldbutton = gameState.registry.heldbutton;
+    static inline auto& scaledbutton = gameState.registry.scaledbutton;
+    static inline auto& oldbuttonscale = gameState.registry.oldbuttonscale;
+    static inline auto& tintedbutton = gameState.registry.tintedbutton;
+    static inline auto& oldbuttontint = gameState.registry.oldbuttontint;
+    static inline auto& buttoncheck = gameState.registry.buttoncheck;
+    static inline auto& buttondist = gameState.registry.buttondist;
+    static inline auto& buttonclosest = gameState.registry.buttonclosest;
+    static inline auto& buttonclosestdist = gameState.registry.buttonclosestdist;
+    static inline auto& buttonover = gameState.registry.buttonover;
+    static inline auto& clickInUse = gameState.registry.clickInUse;
+    static inline auto& mouseInUse = gameState.registry.mouseInUse;
+    static inline auto& joybutton = gameState.registry.joybutton;
     static void ClearTouchObjects();
 
     // --- menu-navigation map and pad state ---
-    static inline int mnav_pageID = -1;
-    static inline std::vector<Clip> mnav_ref;
-    static inline std::vector<NavNeighbours> mnav_map;
-    static inline int mnav_currentbutton = -1;
-    static inline int mnav_newbutton = -1;
-    static inline int mnav_pageID_stored = -1;
-    static inline std::vector<Clip> mnav_ref_stored;
-    static inline std::vector<NavNeighbours> mnav_map_stored;
-    static inline int mnav_currentbutton_stored = -1;
+    static inline auto& mnav_pageID = gameState.registry.mnav_pageID;
+    static inline auto& mnav_ref = gameState.registry.mnav_ref;
+    static inline auto& mnav_map = gameState.registry.mnav_map;
+    static inline auto& mnav_currentbutton = gameState.registry.mnav_currentbutton;
+    static inline auto& mnav_newbutton = gameState.registry.mnav_newbutton;
+    static inline auto& mnav_pageID_stored = gameState.registry.mnav_pageID_stored;
+    static inline auto& mnav_ref_stored = gameState.registry.mnav_ref_stored;
+    static inline auto& mnav_map_stored = gameState.registry.mnav_map_stored;
+    static inline auto& mnav_currentbutton_stored = gameState.registry.mnav_currentbutton_stored;
     static constexpr int mnav_blag = 7;
-    static inline int mnav_lagx = 0, mnav_lagy = 0, mnav_lagshoulder = 0;
-    static inline int mnav_heldx = 0, mnav_heldy = 0;
-    static inline int mnav_axis_x = 0, mnav_axis_y = 0, mnav_shoulder = 0, mnav_finetune = 0;
-    static inline int mnav_a = 0, mnav_b = 0, mnav_profile = 0, mnav_tips = 0;
-    static inline int mnav_settings = 0, mnav_restart = 0;
-    static inline double mnav_stickx = 0, mnav_sticky = 0, mnav_stickdis = 0;
-    static inline double mnav_rightstickx = 0, mnav_rightsticky = 0, mnav_rightstickdis = 0;
-    static inline double stickdeadzone = 0.13;
+    static inline auto& mnav_lagx = gameState.registry.mnav_lagx;
+    static inline auto& mnav_lagy = gameState.registry.mnav_lagy;
+    static inline auto& mnav_lagshoulder = gameState.registry.mnav_lagshoulder;
+    static inline auto& mnav_heldx = gameState.registry.mnav_heldx;
+    static inline auto& mnav_heldy = gameState.registry.mnav_heldy;
+    static inline auto& mnav_axis_x = gameState.registry.mnav_axis_x;
+    static inline auto& mnav_axis_y = gameState.registry.mnav_axis_y;
+    static inline auto& mnav_shoulder = gameState.registry.mnav_shoulder;
+    static inline auto& mnav_finetune = gameState.registry.mnav_finetune;
+    static inline auto& mnav_a = gameState.registry.mnav_a;
+    static inline auto& mnav_b = gameState.registry.mnav_b;
+    static inline auto& mnav_profile = gameState.registry.mnav_profile;
+    static inline auto& mnav_tips = gameState.registry.mnav_tips;
+    static inline auto& mnav_settings = gameState.registry.mnav_settings;
+    static inline auto& mnav_restart = gameState.registry.mnav_restart;
+    static inline auto& mnav_stickx = gameState.registry.mnav_stickx;
+    static inline auto& mnav_sticky = gameState.registry.mnav_sticky;
+    static inline auto& mnav_stickdis = gameState.registry.mnav_stickdis;
+    static inline auto& mnav_rightstickx = gameState.registry.mnav_rightstickx;
+    static inline auto& mnav_rightsticky = gameState.registry.mnav_rightsticky;
+    static inline auto& mnav_rightstickdis = gameState.registry.mnav_rightstickdis;
+    static inline auto& stickdeadzone = gameState.registry.stickdeadzone;
     static void NewNavMapPrep(int page, int first, bool keep = false);
     static void NavRetrieveStored();
     static void NavClearStored();
     static bool NavSel(const Clip& obj);
 
     // --- other state ---
-    static inline int profileview = -1;
-    static inline bool showdebuginfo = true;
-    static inline std::string debug_string = " ";
-    static inline int testinc = 1;
-    // Sound name to the time in milliseconds at which it last started.
-    static inline std::map<std::string, double, std::less<>> dict;
+    static inline auto& profileview = gameState.registry.profileview;
+    static inline auto& showdebuginfo = gameState.registry.showdebuginfo;
+    static inline auto& debug_string = gameState.registry.debug_string;
+    static inline auto& testinc = gameState.registry.testinc;
+    static inline auto& dict = gameState.registry.dict;
 
     // The one random generator of the game.
     static GameRandom& rng();

@@ -12,18 +12,22 @@ namespace nf {
 
 class GameRandom {
 public:
-    // Draw from `source` from now on; it must outlive the game.
+    // Draw from `source` from now on; it must outlive the game, or the next reset of the game
+    // state.
     void use(rt::Random& source) { source_ = &source; }
     // Restarts the generator in use from `seed`.
-    void reseed(std::uint64_t seed) { *source_ = rt::Random(seed); }
+    void reseed(std::uint64_t seed) { inUse() = rt::Random(seed); }
     // Uniform in [0, 1).
-    double next() { return source_->next(); }
+    double next() { return inUse().next(); }
     // Uniform whole number in [0, n); 0 when n is 0 or less.
-    int below(int n) { return source_->below(n); }
+    int below(int n) { return inUse().below(n); }
 
 private:
+    // Without a source the generator draws from its own, which copies along with it.
+    rt::Random& inUse() { return source_ ? *source_ : own_; }
+
     rt::Random own_{0x9E3779B97F4A7C15ull};
-    rt::Random* source_ = &own_;
+    rt::Random* source_ = nullptr;
 };
 
 }  // namespace nf

@@ -33,7 +33,7 @@ public:
 
     // Translated text of a key. The text service installs its lookup at start-up; until then, and
     // for a key it does not know, a key reads as itself.
-    static inline std::function<std::string(std::string_view)> translate;
+    static inline auto& translate = gameState.registry.translate;
     static std::string str(std::string_view key);
 
     // --- lists and records ---

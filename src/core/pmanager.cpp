@@ -50,7 +50,7 @@ void PManager::Init() {
             parent->removeChild(*pool[static_cast<std::size_t>(index)].sprite);
     }
     active.clear();
-    bursts_.clear();
+    gameState.particles.bursts.clear();
     pool.clear();
     force_expire = false;
     current = {};
@@ -154,11 +154,11 @@ void PManager::update() {
         }
         // A shell still large enough bursts into smaller ones where it ends.
         if (p.type == PType::fworkexp && p.sprite->scaleX() > 0.5 && p.sprite->parent())
-            bursts_.push_back({p.sprite->parent(), p.sc * 0.43, {p.sprite->x(), p.sprite->y()}, p.col});
+            gameState.particles.bursts.push_back({p.sprite->parent(), p.sc * 0.43, {p.sprite->x(), p.sprite->y()}, p.col});
         Retire(p);  // the last live entry now stands at i and is stepped next
     }
-    for (const Burst& burst : bursts_) fireworkexplode(*burst.container, burst.scale, burst.point, burst.colour);
-    bursts_.clear();
+    for (const ParticleState::Burst& burst : gameState.particles.bursts) fireworkexplode(*burst.container, burst.scale, burst.point, burst.colour);
+    gameState.particles.bursts.clear();
     force_expire = false;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/particle.h"
 #include "enums/particles.h"
 #include "runtime/scene/geom.h"
@@ -55,7 +56,7 @@ public:
     static void PEmitArea(const rt::DisplayObject* area, rt::Container& container, int type, double scale = 1);
 
     // Set when the ball drops into the cup: paint marks start to shrink at the next update.
-    static inline bool force_expire = false;
+    static inline auto& force_expire = gameState.particles.force_expire;
 
     // --- the pools ---
     static constexpr std::array<int, PType::total> poolSize{
@@ -63,14 +64,11 @@ public:
         100, 250, 350, 150, 300, 150, 100, 100, 100, 50,  50,  50,  100, 50,  50,  100, 50,  25,  60,  25,  25};
     // The art symbol each type's sprites are made of.
     static const std::array<std::string_view, PType::total>& symbols();
-    // Every sprite, the types' ranges one after another in type order.
-    static inline std::vector<Particle> pool;
-    // The last pool index of each type.
-    static inline std::array<int, PType::total> type_end_reg{};
-    // The offset, within each type's range, of its next launch.
-    static inline std::array<int, PType::total> current{};
-    // Pool indices of the live particles, in no particular order.
-    static inline std::vector<int> active;
+    // The pools, their next launches and the live list (ParticleState).
+    static inline auto& pool = gameState.particles.pool;
+    static inline auto& type_end_reg = gameState.particles.type_end_reg;
+    static inline auto& current = gameState.particles.current;
+    static inline auto& active = gameState.particles.active;
 
     static int firstIndex(int type) { return type == 0 ? 0 : type_end_reg[type - 1] + 1; }
     static int liveCount() { return static_cast<int>(active.size()); }
@@ -80,16 +78,6 @@ private:
     static void Launch(Particle& p, double angle, double markscale);
     static void Step(Particle& p);
     static void Retire(Particle& p);
-
-    // Shell bursts due in this update: launched once the walk over the live list is done, so a
-    // burst never changes the list being walked.
-    struct Burst {
-        rt::Container* container;
-        double scale;
-        rt::Point point;
-        int colour;
-    };
-    static inline std::vector<Burst> bursts_;
 };
 
 }  // namespace nf

@@ -9,29 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game_state.h"
 #include "runtime/store/store_value.h"
 
 namespace nf {
 
-// What the save asks of the shell and the art, wired by the shell at start-up. Unset hooks do
-// nothing, except where noted.
-struct SaveHooks {
-    // Settles the language in force once the record is complete. Unset: the record's language id
-    // is written to the device store unchanged.
-    std::function<void()> settleLanguage;
-    // Applies the current player's sound settings after a switch of player.
-    std::function<void()> applyUserSettings;
-    // Removes the start-up splashes and restarts the views after a switch of player.
-    std::function<void()> restartViews;
-    // For a trip, one flag per hole of its greens: whether the hole holds a hidden collectable.
-    // Empty when the greens cannot be read. Unset: the trip's greens are read from the art library.
-    std::function<std::vector<bool>(int course)> hiddenColHoles;
-};
-
 class SaveData {
 public:
-    // The running build, stored in every record it creates.
-    static constexpr std::string_view buildID = "1.1.449";
+    // The running build (the project's version), stored in every record it creates.
+    static constexpr std::string_view buildID = NF_BUILD_ID;
     // Records created by builds older than this one are discarded.
     static constexpr std::string_view oldestKeptBuild = "1.1.283";
     static constexpr int holeTot = 18;       // holes of a story course, and of a score bank
@@ -39,7 +25,7 @@ public:
     static constexpr int stateTot = 101;     // numbered hole states, 0 to 100
     static constexpr int tripHoleTot = 100;  // holes of a trip
 
-    static inline SaveHooks hooks;
+    static inline auto& hooks = gameState.saveHooks;
 
     // --- stores and records (save_data.cpp) ---
     // The device store and the record at start of the game: the boot is counted on the device and

@@ -20,14 +20,17 @@ int Variant(int n) {
 }  // namespace
 
 void SFX::Init(rt::SoundService& sound, const rt::Clock& clock) {
-    sound_ = &sound;
-    clock_ = &clock;
+    gameState.sound.service = &sound;
+    gameState.sound.clock = &clock;
     schanArray = {};
     chanvol.fill(1);
     chanloopref = {};
 }
 
-double SFX::now() { return clock_ ? static_cast<double>(clock_->milliseconds()) : 0; }
+double SFX::now() {
+    const rt::Clock* clock = gameState.sound.clock;
+    return clock ? static_cast<double>(clock->milliseconds()) : 0;
+}
 
 bool SFX::validChannel(int channel) {
     if (channel >= 0 && channel < SChan::total) return true;
@@ -42,7 +45,7 @@ bool SFX::recentlyStarted(const std::string& name, double now) {
 
 void SFX::playSound(std::string_view name, int channel, double volume, int loops, double pan, int variants,
                     double startMs) {
-    if (!sound_ || !validChannel(channel)) return;
+    if (!gameState.sound.service || !validChannel(channel)) return;
     const bool endless = loops == -1;
     // A running loop is left exactly as it is; callers change its volume through volumeSound.
     if (endless && chanloopref[channel] == name) return;
@@ -61,8 +64,8 @@ void SFX::playSound(std::string_view name, int channel, double volume, int loops
         chanloopref[channel] = std::string(name);
     }
     const double shownVolume = volume * chanvol[channel];
-    auto playback = sound_->play(played, startMs, loops, shownVolume, pan);
-    if (!playback && startMs != 0) playback = sound_->play(played, 0, loops, shownVolume, pan);
+    auto playback = gameState.sound.service->play(played, startMs, loops, shownVolume, pan);
+    if (!playback && startMs != 0) playback = gameState.sound.service->play(played, 0, loops, shownVolume, pan);
     schanArray[channel] = std::move(playback);
     Data::dict[played] = started;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_state.h"
 #include "enums/platform.h"
 
 namespace rt {
@@ -41,17 +42,14 @@ public:
 
     // Per channel: the latest playback (null while idle), the volume factor and the endless loop's
     // name ("" when none).
-    static inline std::array<std::shared_ptr<rt::SoundChannel>, SChan::total> schanArray{};
-    static inline std::array<double, SChan::total> chanvol{};
-    static inline std::array<std::string, SChan::total> chanloopref{};
+    static inline auto& schanArray = gameState.sound.schanArray;
+    static inline auto& chanvol = gameState.sound.chanvol;
+    static inline auto& chanloopref = gameState.sound.chanloopref;
 
 private:
     static bool validChannel(int channel);
     // True when `name` started less than startGuardMs ago.
     static bool recentlyStarted(const std::string& name, double now);
-
-    static inline rt::SoundService* sound_ = nullptr;
-    static inline const rt::Clock* clock_ = nullptr;
 };
 
 }  // namespace nf

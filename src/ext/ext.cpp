@@ -15,8 +15,8 @@
 namespace nf {
 
 void Ext::Init(rt::Host* host) {
-    host_ = host;
-    devText_.clear();
+    gameState.host.host = host;
+    gameState.host.devText.clear();
     // The stand-in host's display is already full screen without bars; nothing more to ask.
     vib_isSupported = host && host->vibration().supported();
     canProvideFeedback = vib_isSupported;
@@ -32,16 +32,13 @@ void Ext::Init(rt::Host* host) {
 }
 
 void Ext::Reset() {
-    if (host_) host_->sdk().setListeners({});
-    host_ = nullptr;
-    vib_isSupported = canProvideFeedback = ob_isSupported = false;
-    answerPending = started = false;
-    devText_.clear();
+    if (gameState.host.host) gameState.host.host->sdk().setListeners({});
+    gameState.host = HostState{};
 }
 
 bool Ext::GetDisplayMetrics(Main& main) {
-    if (!host_) return false;
-    const rt::DisplayInfo d = host_->display();
+    if (!gameState.host.host) return false;
+    const rt::DisplayInfo d = gameState.host.host->display();
     main.screenW = d.width;
     main.screenH = d.height;
     // A phone build owns its whole screen; in a desktop window that screen is the window's
@@ -64,18 +61,18 @@ std::shared_ptr<rt::DisplayObject> Ext::GetSplash1() {
 }
 
 void Ext::vib(bool prepare) {
-    if (!host_ || !vib_isSupported || !GlobalRecord::flag("vibration")) return;
+    if (!gameState.host.host || !vib_isSupported || !GlobalRecord::flag("vibration")) return;
     if (prepare) {
-        host_->vibration().prepare();
+        gameState.host.host->vibration().prepare();
     } else {
-        host_->vibration().pulse();
+        gameState.host.host->vibration().pulse();
     }
 }
 
 void Ext::Setup_OB() {
     // Listening once is enough: starting again on every tap would stack up listeners that each
     // read the profile again.
-    if (!host_ || started) return;
+    if (!gameState.host.host || started) return;
     if (!ob_isSupported) {
         // Without the platform no profile will ever come: play on the save already open rather
         // than wait on the logo for ever.
@@ -85,7 +82,7 @@ void Ext::Setup_OB() {
     }
     try {
         started = true;
-        rt::PlatformSdk& sdk = host_->sdk();
+        rt::PlatformSdk& sdk = gameState.host.host->sdk();
         sdk.setListeners({
             [] {
                 if (Data::root) Data::root->gameblocked = true;
@@ -109,12 +106,12 @@ void Ext::DeliverPlatformAnswers() {
 }
 
 std::string Ext::getOBversion() {
-    return host_ && ob_isSupported ? host_->sdk().version() : "ob not supported";
+    return gameState.host.host && ob_isSupported ? gameState.host.host->sdk().version() : "ob not supported";
 }
 
 void Ext::Log(std::string_view line) {
-    devText_.append(line);
-    devText_.push_back('\n');
+    gameState.host.devText.append(line);
+    gameState.host.devText.push_back('\n');
     Set::OBXDebugText(line);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game_state.h"
 #include "runtime/host/platform_sdk.h"
 
 namespace rt {
@@ -29,7 +30,8 @@ struct SaveChoice {
 
 class Ext {
 public:
-    // Takes the host; immersive full screen with the cut-out on the short edges.
+    // Takes the host (for the web opener too); immersive full screen with the cut-out on the
+    // short edges.
     static void Init(rt::Host* host);
     // Forgets the host and every listener (tests, and the end of a run).
     static void Reset();
@@ -63,23 +65,20 @@ public:
     static void MenuNavUpdate() {}
 
     // Facts about the device and the platform, for the developer log.
-    static const std::string& DeveloperText() { return devText_; }
+    static const std::string& DeveloperText() { return gameState.host.devText; }
 
-    static inline bool vib_isSupported = false;
-    static inline bool canProvideFeedback = false;
-    static inline bool ob_isSupported = false;
+    static inline auto& vib_isSupported = gameState.host.vib_isSupported;
+    static inline auto& canProvideFeedback = gameState.host.canProvideFeedback;
+    static inline auto& ob_isSupported = gameState.host.ob_isSupported;
     static constexpr bool gs_isSupported = false;
     static constexpr bool onsteam = false;
-    static inline std::string userID;
-    static inline std::string username;
-    // The platform has been started and its answer not yet read.
-    static inline bool answerPending = false;
-    static inline bool started = false;
+    static inline auto& userID = gameState.host.userID;
+    static inline auto& username = gameState.host.username;
+    static inline auto& answerPending = gameState.host.answerPending;
+    static inline auto& started = gameState.host.started;
 
 private:
     static void Log(std::string_view line);
-    static inline rt::Host* host_ = nullptr;
-    static inline std::string devText_;
 };
 
 }  // namespace nf

@@ -55,7 +55,7 @@ void Ext::LoadPlayerData() {
     Main* main = Data::root;
     try {
         const std::optional<rt::Profile>& profile =
-            host_ ? host_->sdk().currentProfile() : std::optional<rt::Profile>();
+            gameState.host.host ? gameState.host.host->sdk().currentProfile() : std::optional<rt::Profile>();
         if (!profile || profile->playerId.empty() || !Data::stores) {
             Log("no current profile");
             if (main) main->gateway = false;

@@ -1,11 +1,12 @@
 #include "ext/web.h"
 
+#include "core/game_state.h"
 #include "runtime/host/host.h"
 
 namespace nf {
 
 void Web::getURL(const std::string& url) {
-    if (host_) host_->web().open(url);
+    if (gameState.host.host) gameState.host.host->web().open(url);
 }
 
 }  // namespace nf

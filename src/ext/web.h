@@ -4,19 +4,12 @@
 
 #include <string>
 
-namespace rt {
-class Host;
-}
-
 namespace nf {
 
+// Opens through the host that Ext::Init took.
 class Web {
 public:
-    static void Init(rt::Host* host) { host_ = host; }
     static void getURL(const std::string& url);
-
-private:
-    static inline rt::Host* host_ = nullptr;
 };
 
 }  // namespace nf

@@ -70,23 +70,9 @@ constexpr int kRelicSetArrow[StoryName::total] = {ASkin::waves, ASkin::fat, ASki
 
 }  // namespace
 
-struct Reward::State {
-    std::deque<Queued> queue;  // newest at the front; the next shown is taken from the back
-    std::optional<Queued> showing;
-    double scale = 0;
-    double scaleTarget = 0;
-    double fullsize = 1;
-    std::unique_ptr<RewardNotice> card;
-};
-
-Reward::State& Reward::state() {
-    static State s;
-    return s;
-}
-
 void Reward::Init() {
-    State& s = state();
-    s = State{};
+    RewardNotices& s = state();
+    s = RewardNotices{};
     s.fullsize = 1 + ShellState::screenRange;
 }
 
@@ -196,12 +182,12 @@ std::vector<Reward::Queued> Reward::Pending() {
 }
 
 const Reward::Queued* Reward::Showing() {
-    const State& s = state();
+    const RewardNotices& s = state();
     return s.showing ? &*s.showing : nullptr;
 }
 
 void Reward::Update() {
-    State& s = state();
+    RewardNotices& s = state();
     if (!s.showing) {
         if (!s.queue.empty()) show(s.queue.back());
         return;
@@ -217,7 +203,7 @@ void Reward::Update() {
 }
 
 void Reward::show(const Queued& notice) {
-    State& s = state();
+    RewardNotices& s = state();
     s.queue.pop_back();
     s.showing = notice;
     stopwatch_show = nowMs();
@@ -225,7 +211,7 @@ void Reward::show(const Queued& notice) {
     s.scaleTarget = s.fullsize;
     const std::shared_ptr<rt::Container> overlay = ShellState::overlay.lock();
     if (!overlay) return;
-    s.card = std::make_unique<RewardNotice>(overlay, notice);
+    s.card = std::make_shared<RewardNotice>(overlay, notice);
     s.card->show(s.scale, s.fullsize);
     if (hooks.noticeShown)
         hooks.noticeShown(notice.type, notice.id, s.card->clip().x(), s.card->clip().y());

@@ -4,12 +4,11 @@
 // record at once and, unless the caller asks otherwise, queues a notice card; cards show one at a
 // time, oldest first, for four seconds each, over whatever screen is up.
 
-#include <deque>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/game_state.h"
 #include "enums/collections.h"
 
 namespace rt {
@@ -18,28 +17,9 @@ class TextField;
 
 namespace nf {
 
-// What the rewards ask of the shell and the platform, wired by the shell. Unset hooks do nothing.
-// Analytics events go through the shell's ShellState::analyticsEvent.
-struct RewardHooks {
-    // The platform's achievement hook, called on every achievement unlock attempt.
-    std::function<void(int index)> achievementUnlocked;
-    // The platform's millisecond clock; notices keep their time while the course clock stops.
-    std::function<double()> clockMs;
-    // A card has come up at (x, y) of the overlay layer: the shell plays "trophy" on the general
-    // channel at 1.8, gives one vibration pulse when vibration is on and throws 16 "spark"
-    // particles (scale 8) there; for a relic it also plays the relic's noise.
-    std::function<void(int type, int id, double x, double y)> noticeShown;
-};
-
 class Reward {
 public:
-    // One entry of the notice queue: what was unlocked (an index, a rank or the relic-mode
-    // argument) and its RewardType.
-    struct Queued {
-        int id = 0;
-        int type = 0;
-        bool operator==(const Queued&) const = default;
-    };
+    using Queued = RewardQueued;
 
     // A reward of reaching a rank. The relic-mode row stands for the relic courses and relic mode.
     struct RankReward {
@@ -64,10 +44,10 @@ public:
         {14, RewardType::ballskin, BSkin::goldball},
     };
 
-    static inline RewardHooks hooks;
+    static inline auto& hooks = gameState.reward.hooks;
     // Time the card on screen was shown, on the platform clock. Setting it far into the past ends
     // the card on the next update.
-    static inline double stopwatch_show = 0;
+    static inline auto& stopwatch_show = gameState.reward.stopwatch_show;
     static constexpr double showMs = 4000;
 
     // Creates the service once the screen metrics exist: the card's full scale grows with the
@@ -124,8 +104,7 @@ public:
                                 int colour = 0x444444, double bitmapscale = 2);
 
 private:
-    struct State;
-    static State& state();
+    static RewardNotices& state() { return gameState.reward.notices; }
     // Takes `notice` (the back of the queue) and brings up its card.
     static void show(const Queued& notice);
 };

@@ -2,12 +2,11 @@
 
 #include <cctype>
 
+#include "core/game_state.h"
+
 namespace nf {
 
-Keys& Keys::inst() {
-    static Keys keys;
-    return keys;
-}
+Keys& Keys::inst() { return gameState.keys; }
 
 void Keys::KeyDown(int code) {
     if (Valid(code) && key[code] <= 0) input[code] = 1;

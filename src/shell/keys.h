@@ -15,6 +15,7 @@ public:
     static constexpr int kCodes = 223;
     static constexpr std::int64_t kTypedKeepMs = 2500;
 
+    // The game's one key table, owned by the game state.
     static Keys& inst();
 
     // Key events as they arrive; a down of a key already down is a repeat and ignored.

@@ -38,8 +38,6 @@ class Message;
 class Main final : public rt::Game, public Shell, public PointerState {
 public:
     // --- build constants ---
-    static constexpr std::string_view buildID = "1.1.449";
-    static constexpr bool testmode = false;
     static constexpr bool onMobile = !kDesktopBuild;
     static constexpr bool handheld = false;
     static constexpr int storyLocationTot = 3;
@@ -153,7 +151,6 @@ public:
 
     // --- state: the frame ---
     bool gameblocked = false;
-    std::int32_t inc = 0;
     bool menunav_enabled = kDesktopBuild;
     AudioMix mix;
     double env_indivvol() const;
@@ -170,9 +167,7 @@ public:
     int screenDPI = 0;
     double screenratio = static_cast<double>(outputXDimension) / outputYDimension;
     double screenDiag = 0;
-    double screenRange = 0;
     std::int32_t margin = 25;
-    int platform = 0;
     bool prevDisplayState = false;  // the window was full screen at the last check
     rt::Size lastFullScreenSize;
 

@@ -21,7 +21,6 @@
 #include "enums/platform.h"
 #include "ext/analytics.h"
 #include "ext/ext.h"
-#include "ext/web.h"
 #include "runtime/app/clock.h"
 #include "runtime/app/loop_control.h"
 #include "runtime/app/services.h"
@@ -60,25 +59,20 @@ std::string Main::option(std::string_view name, std::string_view value, bool hea
 }
 
 Main::~Main() {
-    if (services_) {
-        // The stores belong to the services of this run, which end with it.
-        Data::userSO.reset();
-        Data::globalSO.reset();
-        Data::stores.reset();
+    // The run's state ends with it, as the services it points into do; the host outlives the
+    // game only in tests, and keeps none of its listeners.
+    if (services_ || Data::root == this) {
+        Ext::Reset();
+        gameState.Reset();
     }
-    Ext::Reset();
-    Web::Init(nullptr);
-    SaveData::hooks = {};
-    Reward::hooks = {};
-    ShellState::analyticsEvent = {};
-    ShellState::variantDraw = {};
-    if (Data::root == this) Data::root = nullptr;
 }
 
 void Main::start(rt::Services& services) { init(services); }
 
 void Main::init(rt::Services& services) {
     services_ = &services;
+    // A run starts from a clean state: nothing of an earlier run in this process carries over.
+    gameState.Reset();
     // The registry comes first, as the texts of the very first clip already read the stores.
     Data::Init(this);
     Data::stores = std::shared_ptr<rt::StoreService>(std::shared_ptr<void>(), &services.stores);
@@ -87,8 +81,7 @@ void Main::init(rt::Services& services) {
     if (rt::ArtLibrary::shared().size() == 0)
         rt::ArtLibrary::shared().loadFolder(entries->artDir.empty() ? std::string(NF_ASSET_DIR) + "/art"
                                                                     : entries->artDir.string());
-    if (!Data::myXML) Loc::LoadSheet(Loc::DefaultSheetPath());
-    ShellState::testmode = testmode;
+    Loc::LoadSheet(Loc::DefaultSheetPath());
 
     // 1. The developer's debug text, hidden until test mode shows it.
     debugtext = MakeClip("Credit");
@@ -110,7 +103,6 @@ void Main::init(rt::Services& services) {
     xorandom = XORandom(services.random.nextU32());
     ShellState::variantDraw = [this] { return XORandomNext(); };
     Ext::Init(&services.host);
-    Web::Init(&services.host);
 
     // 6-7. The OS and the screen.
     const std::string os = LowerCase(services.host.osName());
@@ -137,7 +129,7 @@ void Main::init(rt::Services& services) {
 
     // 12-14. Platform and input.
     DetectPlatform(os);
-    if (onTouchscreen) touchexpand = static_cast<std::int32_t>(25 + 30 * screenRange);
+    if (onTouchscreen) touchexpand = static_cast<std::int32_t>(25 + 30 * ShellState::screenRange);
     if (kDesktopBuild) gateway = true;
 
     // 15-16. Services; the putt sound once, silently, so its first real play starts at once.
@@ -146,14 +138,14 @@ void Main::init(rt::Services& services) {
     Reward::hooks.noticeShown = [this](int type, int id, double x, double y) { RewardNoticeShown(type, id, x, y); };
     ShellState::analyticsEvent = [](std::string_view name) { Analytics::Event(name); };
     Reward::Init();
-    if (PManager::pool.empty()) PManager::Init();
+    PManager::Init();
     SFX::playSound("putt1", SChan::gen, 0, 0);
 
     BuildLayers();
     BuildOverlays();
 
     // 26-27.
-    margin = static_cast<std::int32_t>(25 + 35 * screenRange);
+    margin = static_cast<std::int32_t>(25 + 35 * ShellState::screenRange);
     UserSettings();
     RecentreResizeWindow();
     services.loop.addTick();
@@ -166,14 +158,14 @@ void Main::DetectPlatform(std::string_view osLower) {
         fullvol = 0.3;
         onTouchscreen = true;
         if (osLower.find("ipad") != std::string_view::npos) {
-            platform = Platforms::iPad;
+            ShellState::platform = Platforms::iPad;
         } else {
-            platform = screenratio > 1.8 ? Platforms::iPhoneX : Platforms::iPhone;
+            ShellState::platform = screenratio > 1.8 ? Platforms::iPhoneX : Platforms::iPhone;
         }
     } else {
         fullvol = 0.5;
         touchexpand = 14;
-        platform = Platforms::desktop;
+        ShellState::platform = Platforms::desktop;
         menunav_enabled = true;
         if (GlobalRecord::flag("fullscreen") || handheld) {
             GoFullscreen();
@@ -182,7 +174,6 @@ void Main::DetectPlatform(std::string_view osLower) {
         }
         prevDisplayState = services_->window.fullScreen();
     }
-    ShellState::platform = platform;
 }
 
 void Main::BuildLayers() {
@@ -236,11 +227,11 @@ void Main::BuildOverlays() {
     // 23. The rings stand still on their last frame until a button is released.
     selectionrings = MakeClip("SelectionRings");
     selectionrings->gotoAndStop(selectionrings->totalFrames());
-    selectionrings->setScale(1 + screenRange);
+    selectionrings->setScale(1 + ShellState::screenRange);
     toplayer->addChild(selectionrings);
 
     // 24. The message overlay for tips and notices.
-    messageoverlay = Message::Make(screenRange);
+    messageoverlay = Message::Make(ShellState::screenRange);
     toplayer->addChild(messageoverlay);
 
     // 25. The course's restart confirmation, top right.
@@ -248,7 +239,7 @@ void Main::BuildOverlays() {
     Set::TextBox(confirmrestart->childByName("title"), Loc::str("l_confirm"), Col::defaultText, 3);
     if (auto b1 = confirmrestart->childAs<rt::Clip>("btn1")) b1->gotoAndStop(Icon::close);
     if (auto b2 = confirmrestart->childAs<rt::Clip>("btn2")) b2->gotoAndStop(Icon::tick);
-    const double s = 0.8 + 0.8 * screenRange;
+    const double s = 0.8 + 0.8 * ShellState::screenRange;
     confirmrestart->setField("sctarg", s);
     confirmrestart->setScale(s);
     toplayer->addChild(confirmrestart);

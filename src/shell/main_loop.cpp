@@ -38,7 +38,7 @@ void Main::frame() {
 }
 
 void Main::TakeInput() {
-    const bool keysListen = kDesktopBuild || testmode;
+    const bool keysListen = kDesktopBuild || ShellState::testmode;
     for (const rt::InputEvent& e : services_->input.events()) {
         switch (e.kind) {
             case rt::InputKind::PointerDown: PointerDown(e.position); break;
@@ -93,7 +93,7 @@ void Main::mainloop() {
     mouseb_prev = mouseb;
     CloseTipOnInput();
     FinishTipFill();
-    if (kDesktopBuild || testmode) DesktopControls();
+    if (kDesktopBuild || ShellState::testmode) DesktopControls();
 
     if (loadseq) {
         LoadSeq();
@@ -107,14 +107,13 @@ void Main::mainloop() {
     TouchStuff();
     KeepLayersStacked();
     PManager::update();
-    if (testmode && Data::showdebuginfo && mainmenu && inc % 60 == 12) Set::OBXDebugText("");
+    if (ShellState::testmode && Data::showdebuginfo && mainmenu && ShellState::inc % 60 == 12) Set::OBXDebugText("");
     if (backtomenubutton && backtomenubutton->visible() != Data::mouseInUse) {
         backtomenubutton->setVisible(backtomenubutton && backbuttonpresent && Data::mouseInUse);
         if (Data::mouseInUse) backtomenubutton->setAlpha(0);
     }
     HandPickOver();
-    ++inc;
-    ShellState::inc = inc;
+    ++ShellState::inc;
 }
 
 namespace {

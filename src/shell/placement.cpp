@@ -22,8 +22,7 @@ void Main::SetMetrics(const geometry::Metrics& m) {
     screenDPI = m.screenDPI;
     screenratio = m.screenratio;
     screenDiag = m.screenDiag;
-    screenRange = m.screenRange;
-    ShellState::screenRange = screenRange;
+    ShellState::screenRange = m.screenRange;
     ShellState::screen = {GetWidthCoordinate(), GetHeightCoordinate(), GetWidthCappedUI()};
 }
 
@@ -43,7 +42,7 @@ std::shared_ptr<rt::DisplayObject> Main::UIAdd(rt::Container& layer, std::string
 
 void Main::UIPosition(const rt::Container& layer, rt::DisplayObject& clip, int sidex, int sidey,
                       double offsetx, double offsety, double scale) const {
-    const geometry::Placement p = geometry::UIPlacement(layer.scaleX(), screenratio, screenRange, sidex,
+    const geometry::Placement p = geometry::UIPlacement(layer.scaleX(), screenratio, ShellState::screenRange, sidex,
                                                         sidey, offsetx, offsety, scale);
     clip.setPosition(p.x, p.y);
     clip.setScale(p.scale);

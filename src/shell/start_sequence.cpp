@@ -8,6 +8,7 @@
 #include "core/fps_demo.h"
 #include "core/save_data.h"
 #include "core/set.h"
+#include "core/shell_state.h"
 #include "core/sfx.h"
 #include "enums/platform.h"
 #include "ext/ext.h"
@@ -90,7 +91,7 @@ void Main::RemoveAllSplashes() {
     }
     backtomenubutton = UIAdd(*toplayer, "ExitButton", -1, -1, 80, 80, 0);
     backtomenubutton->setVisible(false);
-    if (testmode) {
+    if (ShellState::testmode) {
         fpsDemo = std::make_shared<FPSDemo>(services_->clock);
         UIPosition(*toplayer, *fpsDemo, -1, -1, 5, 5);
         toplayer->addChild(fpsDemo);

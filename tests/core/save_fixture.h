@@ -1,6 +1,7 @@
 #pragma once
 // A fresh save for each test: memory stores (or a service a test supplies), the default player,
-// a fixed random seed, no shell hooks and an empty notice queue. Traces are collected.
+// a fixed random seed, no shell hooks and an empty notice queue. Traces are collected. The whole
+// game state is reset after each test.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/data.h"
+#include "core/game_state.h"
 #include "core/save_data.h"
 #include "core/shell_state.h"
 #include "runtime/scene/trace.h"
@@ -30,15 +32,7 @@ protected:
     }
     void TearDown() override {
         rt::setTraceSink(oldSink_);
-        Data::userSO.reset();
-        Data::globalSO.reset();
-        Data::stores.reset();
-        Data::userID = "default";
-        SaveData::hooks = {};
-        Reward::hooks = {};
-        ShellState::analyticsEvent = {};
-        ShellState::overlay.reset();
-        Reward::Init();
+        gameState.Reset();
     }
 
     // Starts over with another store service, as a new run of the game would.

@@ -64,14 +64,14 @@ TEST_F(Started, ExactlyOneScreenUpdatesInPriority) {
 TEST_F(Started, TheOverlayOfThePlatformStopsEverything) {
     run.Push(rt::InputKind::PointerDown);
     run.host().sdk().showOverlay();
-    const int inc = main.inc;
+    const int inc = ShellState::inc;
     run.RunTo(run.frame() + 10);
-    EXPECT_EQ(main.inc, inc);
+    EXPECT_EQ(ShellState::inc, inc);
     EXPECT_EQ(main.mouseb, 1) << "a press made just before stays in its state";
     EXPECT_TRUE(UpdateLog().empty());
     run.host().sdk().hideOverlay();
     run.RunTo(run.frame() + 1);
-    EXPECT_EQ(main.inc, inc + 1);
+    EXPECT_EQ(ShellState::inc, inc + 1);
     EXPECT_EQ(main.mouseb, 2);
 }
 
@@ -110,14 +110,14 @@ TEST_F(Started, DeactivationSavesAndMutesActivationRestores) {
     EXPECT_FALSE(run.loop().tickActive());
     EXPECT_DOUBLE_EQ(run.sound().masterVolume(), 0);
     EXPECT_FALSE(run.host().keepAwake());
-    const int inc = main.inc;
+    const int inc = ShellState::inc;
     run.RunTo(run.frame() + 5);
-    EXPECT_EQ(main.inc, inc) << "no frames run in the background";
+    EXPECT_EQ(ShellState::inc, inc) << "no frames run in the background";
     main.activated();
     EXPECT_TRUE(run.loop().tickActive());
     EXPECT_DOUBLE_EQ(run.sound().masterVolume(), full);
     run.RunTo(run.frame() + 1);
-    EXPECT_EQ(main.inc, inc + 1);
+    EXPECT_EQ(ShellState::inc, inc + 1);
 }
 
 TEST_F(Started, ACourseThatRemovesItselfWhileClosingIsReplaced) {
@@ -301,6 +301,22 @@ TEST_F(Started, APressNotesWhereItBeganFromTheCentreAndNearAnEdge) {
         EXPECT_DOUBLE_EQ(main.firstcont_lmb.y, c.fromCentre.y);
         EXPECT_EQ(main.marginstart, c.nearEdge) << c.at.x << ", " << c.at.y;
     }
+}
+
+// Whatever an earlier run in the process left behind, a new one starts from the clean state:
+// the frame counter, the navigation confirm, the key table and the sound start times.
+TEST(NewRun, StartsFromACleanState) {
+    ShellState::inc = 500;
+    Data::mnav_a = 2;
+    Keys::inst().key[Kcode::space] = 3;
+    Data::dict["snd_logo"] = 999999;
+    ShellRun run(rt::makeMemoryStores());
+    EXPECT_EQ(ShellState::inc, 0);
+    EXPECT_EQ(Data::mnav_a, 0);
+    EXPECT_EQ(Keys::inst().key[Kcode::space], 0);
+    EXPECT_FALSE(Data::dict.contains("snd_logo"));
+    run.RunTo(3);
+    EXPECT_EQ(ShellState::inc, 3);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
 // A whole shell on stand-in services: memory (or file) stores, a headless sound service, a fixed
 // picture size, a frame clock and a platform profile the test chooses. Frames are numbered from
-// 1 as in the headless runner. Shared state of the registry and the input is reset around each
-// test.
+// 1 as in the headless runner. The game state is reset around each test.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "core/data.h"
+#include "core/game_state.h"
 #include "core/save_data.h"
 #include "core/shell_state.h"
 #include "ext/ext.h"
@@ -48,26 +48,7 @@ private:
 };
 
 // Resets what the shell and the registry keep between runs.
-inline void ResetSharedState() {
-    Data::userSO.reset();
-    Data::globalSO.reset();
-    Data::stores.reset();
-    Data::userID = "default";
-    Data::root = nullptr;
-    Data::buttoncheck.reset();
-    Data::buttonclosest.reset();
-    Data::heldbutton.reset();
-    Data::scaledbutton.reset();
-    Data::tintedbutton.reset();
-    Data::buttondist = Data::buttonclosestdist = Data::kNoButtonDistance;
-    Data::buttonover = false;
-    Data::mnav_a = 0;
-    Data::dict.clear();  // the start times of sounds, which the next run's clock would read as recent
-    SaveData::hooks = {};
-    Reward::hooks = {};
-    ShellState::course.reset();
-    Keys::inst().Reset();
-}
+inline void ResetSharedState() { gameState.Reset(); }
 
 struct ShellOptions {
     std::optional<rt::Profile> profile = rt::Profile{"default", "", "en-GB"};
