@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/draw/shape.h"
+#include "runtime/art/symbol.h"
 #include "runtime/scene/clip.h"
 
 namespace {
@@ -76,5 +78,149 @@ BENCHMARK(BM_HitTestPointExact);
 // Far from the zone: only the cached matrix and the bounding box.
 void BM_HitTestPointBoxReject(benchmark::State& state) { testPoints(state, 400); }
 BENCHMARK(BM_HitTestPointBoxReject);
+
+// --- floor passes of the zone script ---
+//
+// A hidden greens like the course's: scaled by 8, placed at half the design size, nine floor layers
+// "l1".."l9" (and their border layers) each holding mov > zones, whose timeline shows the current
+// hole's 40 zone clips. A ball in another tree moves every pass, as the physics moves the drawn ball
+// between zone tests. One pass tests the ball's point against the 40 zones of one floor.
+
+constexpr int kFloors = 9;
+constexpr int kHoles = 18;
+constexpr int kZonesPerFloor = 40;
+constexpr double kVectorRes = 8;
+constexpr double kHalfWidth = 1218, kHalfHeight = 562.5;
+
+const char* const kZoneKinds[] = {"ramp", "magnet", "conveyor", "vortex", "platform", "damp", "spring", "cog"};
+
+std::string zoneName(int i) { return kZoneKinds[i % 8] + std::to_string(i / 8 + 1); }
+
+std::shared_ptr<rt::SymbolDef> clipSymbol(const std::string& name, int frames) {
+    auto d = std::make_shared<rt::SymbolDef>();
+    d->name = name;
+    d->totalFrames = frames;
+    return d;
+}
+
+void placeIn(rt::SymbolDef& parent, const std::shared_ptr<const rt::SymbolDef>& child, int first, int last,
+             const std::string& instanceName, const rt::Matrix& m = rt::Matrix::identity()) {
+    rt::Placement p;
+    p.firstFrame = first;
+    p.lastFrame = last;
+    p.symbol = child->name;
+    p.def = child;
+    p.instanceName = instanceName;
+    p.depth = static_cast<int>(parent.placements.size());
+    p.keys.push_back({first, m, {}, true});
+    parent.placements.push_back(std::move(p));
+}
+
+std::shared_ptr<rt::SymbolDef> greensSymbol() {
+    auto outline = clipSymbol("ZoneOutline", 1);
+    outline->kind = rt::SymbolKind::Shape;
+    outline->shape = *zoneOutline();
+    auto zone = clipSymbol("Zone", 1);
+    placeIn(*zone, outline, 1, 1, "");
+    auto empty = clipSymbol("Empty", kHoles);
+
+    auto greens = clipSymbol("Greens", 1);
+    for (int f = 1; f <= kFloors; ++f) {
+        // Every hole has its own 40 zones; those of the hole shown are the live children.
+        auto zones = clipSymbol("Zones" + std::to_string(f), kHoles);
+        for (int hole = 1; hole <= kHoles; ++hole) {
+            for (int i = 0; i < kZonesPerFloor; ++i) {
+                const double s = 0.2 + 0.05 * (i % 4);
+                const rt::Matrix m = rt::MatrixParts{60.0 * (i % 8) - 210, 60.0 * (i / 8) - 120, s, s * 1.5,
+                                                     i * 37.0 - 180, 0}
+                                         .toMatrix();
+                placeIn(*zones, zone, hole, hole, zoneName(i), m);
+            }
+        }
+        auto mov = clipSymbol("Mov" + std::to_string(f), 1);
+        placeIn(*mov, zones, 1, 1, "zones");
+        placeIn(*mov, empty, 1, 1, "floor");
+        placeIn(*mov, empty, 1, 1, "borders");
+        placeIn(*mov, empty, 1, 1, "temps");
+        auto layer = clipSymbol("Layer" + std::to_string(f), 1);
+        placeIn(*layer, mov, 1, 1, "mov");
+        placeIn(*greens, layer, 1, 1, "l" + std::to_string(f));
+        placeIn(*greens, layer, 1, 1, "l" + std::to_string(f) + "b");
+    }
+    return greens;
+}
+
+struct Course {
+    std::shared_ptr<rt::Clip> floors = std::make_shared<rt::Clip>(greensSymbol());
+    std::shared_ptr<rt::Container> stage = std::make_shared<rt::Container>();
+    std::shared_ptr<rt::Clip> ball = std::make_shared<rt::Clip>();
+    std::vector<std::string> names;
+    double t = 0;
+
+    Course() {
+        floors->setScale(kVectorRes);
+        floors->setPosition(kHalfWidth, kHalfHeight);
+        floors->setVisible(false);
+        stage->addChild(ball);
+        for (int i = 0; i < kZonesPerFloor; ++i) names.push_back(zoneName(i));
+        const int hole = 5;
+        for (int f = 1; f <= kFloors; ++f) {
+            auto zones = std::dynamic_pointer_cast<rt::Clip>(floors->find("l" + std::to_string(f) + ".mov.zones"));
+            zones->gotoAndStop(hole + 1);
+        }
+    }
+
+    // The ball rolls round the floor; its drawn twin moves with it. Returns its model position.
+    rt::Point roll() {
+        t += 0.013;
+        const rt::Point model{230 * std::cos(t), 140 * std::sin(1.3 * t)};
+        ball->setPosition(model.x * 0.9 + 600, model.y * 0.5 + 400);
+        return model;
+    }
+};
+
+rt::Point global(rt::Point model) { return {model.x * kVectorRes + kHalfWidth, model.y * kVectorRes + kHalfHeight}; }
+
+// Each zone test finds its clip by floor and instance name the way game code does today: a path
+// string per call, owning pointers at every step.
+void BM_FloorPassPathLookups(benchmark::State& state) {
+    Course c;
+    int floor = 0;
+    double hits = 0;  // zones the ball was in, so every variant can be seen to do the same work
+    for (auto _ : state) {
+        const rt::Point g = global(c.roll());
+        floor = floor % kFloors + 1;
+        int inside = 0;
+        for (const auto& name : c.names) {
+            const auto zones =
+                std::dynamic_pointer_cast<rt::Container>(c.floors->find("l" + std::to_string(floor) + ".mov.zones"));
+            inside += zones->childByName(name)->hitTestPoint(g.x, g.y, true);
+        }
+        hits += inside;
+    }
+    state.counters["inside"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FloorPassPathLookups);
+
+// The reference: the same passes with every zone clip already held.
+void BM_FloorPassHeld(benchmark::State& state) {
+    Course c;
+    std::vector<std::vector<std::shared_ptr<rt::DisplayObject>>> held(kFloors + 1);
+    for (int f = 1; f <= kFloors; ++f) {
+        const auto zones = std::dynamic_pointer_cast<rt::Container>(c.floors->find("l" + std::to_string(f) + ".mov.zones"));
+        for (const auto& name : c.names) held[f].push_back(zones->childByName(name));
+    }
+    int floor = 0;
+    double hits = 0;  // zones the ball was in, so every variant can be seen to do the same work
+    for (auto _ : state) {
+        const rt::Point g = global(c.roll());
+        floor = floor % kFloors + 1;
+        int inside = 0;
+        for (const auto& zone : held[floor]) inside += zone->hitTestPoint(g.x, g.y, true);
+        hits += inside;
+    }
+    state.counters["inside"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FloorPassHeld);
 
 }  // namespace
