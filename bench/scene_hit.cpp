@@ -202,6 +202,28 @@ void BM_FloorPassPathLookups(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorPassPathLookups);
 
+// Each zone test finds its clip by floor and instance name without taking shares, and tests the
+// ball's model position in the hidden greens' own space.
+void BM_FloorPassLookups(benchmark::State& state) {
+    Course c;
+    std::vector<std::string> zonePaths{""};  // by floor, made once like the floor layer names
+    for (int f = 1; f <= kFloors; ++f) zonePaths.push_back("l" + std::to_string(f) + ".mov.zones");
+    int floor = 0;
+    double hits = 0;
+    for (auto _ : state) {
+        const rt::Point ball = c.roll();
+        floor = floor % kFloors + 1;
+        int inside = 0;
+        for (const auto& name : c.names) {
+            const auto* zones = c.floors->descendantNamed<rt::Container>(zonePaths[floor]);
+            inside += zones->childNamed(name)->hitTestPoint(ball, *c.floors, true);
+        }
+        hits += inside;
+    }
+    state.counters["inside"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FloorPassLookups);
+
 // The reference: the same passes with every zone clip already held.
 void BM_FloorPassHeld(benchmark::State& state) {
     Course c;

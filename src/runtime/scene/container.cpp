@@ -18,21 +18,28 @@ Container::Child Container::childAt(int index) const {
 }
 
 Container::Child Container::childByName(std::string_view name) const {
-    for (const auto& c : children_) {
-        if (c->name() == name) return c;
-    }
-    return nullptr;
+    DisplayObject* c = childNamed(name);
+    return c ? c->ptr() : nullptr;
 }
 
 Container::Child Container::find(std::string_view path) const {
+    DisplayObject* found = descendantNamed(path);
+    return found ? found->ptr() : nullptr;
+}
+
+DisplayObject* Container::childNamed(std::string_view name) const {
+    const NameIndex::Entry* e = names_.find(name);
+    return e ? e->first : nullptr;
+}
+
+DisplayObject* Container::descendantNamed(std::string_view path) const {
     const Container* here = this;
-    Child found;
     while (true) {
         const size_t dot = path.find('.');
-        found = here->childByName(path.substr(0, dot));
+        DisplayObject* found = here->childNamed(path.substr(0, dot));
         if (!found || dot == std::string_view::npos) return found;
         path.remove_prefix(dot + 1);
-        here = dynamic_cast<const Container*>(found.get());
+        here = found->asContainer();
         if (!here) return nullptr;
     }
 }
@@ -111,6 +118,7 @@ void Container::setChildIndex(const DisplayObject& child, int index) {
     } else {
         std::rotate(first + to, first + from, first + from + 1);
     }
+    indexReordered(child);
     invalidate();
     childListChanged();
 }
@@ -132,12 +140,15 @@ void Container::swapChildrenAt(int i, int j) {
     }
     if (i == j) return;
     std::swap(children_[static_cast<size_t>(i)], children_[static_cast<size_t>(j)]);
+    indexReordered(*children_[static_cast<size_t>(i)]);
+    indexReordered(*children_[static_cast<size_t>(j)]);
     invalidate();
     childListChanged();
 }
 
 void Container::insertChildRaw(const Child& child, int index) {
     children_.insert(children_.begin() + index, child);
+    indexAdded(*child, static_cast<size_t>(index));
     child->attachedTo(this);
     invalidate();
 }
@@ -145,8 +156,54 @@ void Container::insertChildRaw(const Child& child, int index) {
 void Container::eraseChildRaw(int index) {
     const Child c = children_[static_cast<size_t>(index)];
     children_.erase(children_.begin() + index);
+    indexRemoved(*c);
     c->attachedTo(nullptr);
     invalidate();
+}
+
+// --- name index ---
+// Most names are carried by one child, so most changes touch one entry; only a name carried by
+// several children needs the list walked to find which of them comes first.
+
+void Container::indexAdded(DisplayObject& child, size_t at) {
+    NameIndex::Entry& e = names_.at(child.name());
+    if (e.count++ > 0) {
+        for (size_t i = 0; i < at; ++i) {
+            if (children_[i]->name() == child.name()) return;  // an earlier one stays first
+        }
+    }
+    e.first = &child;
+}
+
+void Container::indexRemoved(const DisplayObject& child) { forget(child, child.name()); }
+
+void Container::forget(const DisplayObject& child, const std::string& name) {
+    NameIndex::Entry* e = names_.find(name);
+    if (!e) return;
+    if (--e->count == 0) {
+        names_.erase(name);
+    } else if (e->first == &child) {
+        refindFirst(*e, name);
+    }
+}
+
+void Container::indexReordered(const DisplayObject& moved) {
+    NameIndex::Entry* e = names_.find(moved.name());
+    if (e && e->count > 1) refindFirst(*e, moved.name());
+}
+
+void Container::childRenamed(DisplayObject& child, const std::string& oldName) {
+    forget(child, oldName);
+    indexAdded(child, static_cast<size_t>(childIndex(child)));
+}
+
+void Container::refindFirst(NameIndex::Entry& e, std::string_view name) {
+    for (const auto& c : children_) {
+        if (c->name() == name) {
+            e.first = c.get();
+            return;
+        }
+    }
 }
 
 }  // namespace rt

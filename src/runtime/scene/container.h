@@ -1,11 +1,14 @@
 #pragma once
 // A display object with ordered children. Index 0 is drawn first (at the bottom).
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/scene/display_object.h"
+#include "runtime/scene/name_index.h"
 
 namespace rt {
 
@@ -23,6 +26,19 @@ public:
     template <class T>
     std::shared_ptr<T> childAs(std::string_view name) const {
         return std::dynamic_pointer_cast<T>(childByName(name));
+    }
+    // The same lookups without taking a share, for code that asks thousands of times a frame (the
+    // zone tests). A pointer stays good while the object stays in the tree; hold a Child to keep it
+    // longer. Names are found through an index, not by comparing every child.
+    DisplayObject* childNamed(std::string_view name) const;
+    template <class T>
+    T* childNamed(std::string_view name) const {
+        return dynamic_cast<T*>(childNamed(name));
+    }
+    DisplayObject* descendantNamed(std::string_view dottedPath) const;
+    template <class T>
+    T* descendantNamed(std::string_view dottedPath) const {
+        return dynamic_cast<T*>(descendantNamed(dottedPath));
     }
     int childIndex(const DisplayObject& child) const;  // -1 when not a child
     bool contains(const DisplayObject& descendant) const;  // itself or any descendant
@@ -44,8 +60,17 @@ protected:
     virtual void childListChanged() {}
 
 private:
+    friend class DisplayObject;  // tells the index when a child is renamed
     const Container* asContainer() const override { return this; }
+    void indexAdded(DisplayObject& child, size_t at);
+    void indexRemoved(const DisplayObject& child);
+    void indexReordered(const DisplayObject& moved);
+    void childRenamed(DisplayObject& child, const std::string& oldName);
+    void forget(const DisplayObject& child, const std::string& name);  // one child less carries `name`
+    void refindFirst(NameIndex::Entry& e, std::string_view name);
+
     std::vector<Child> children_;
+    NameIndex names_;
 };
 
 }  // namespace rt

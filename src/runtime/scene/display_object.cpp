@@ -1,19 +1,13 @@
 #include "runtime/scene/display_object.h"
 
 #include <cmath>
+#include <utility>
 
 #include "runtime/draw/render_cache.h"
 #include "runtime/scene/container.h"
 #include "runtime/scene/trace.h"
 
 namespace rt {
-namespace {
-
-// Bumped by every change of a transform or of a parent anywhere. Concatenated matrices made at the
-// current epoch are still right, so hit tests between changes never walk up the tree.
-uint64_t g_transformEpoch = 1;
-
-}  // namespace
 
 DisplayObject::DisplayObject() = default;
 
@@ -23,6 +17,12 @@ DisplayObject::~DisplayObject() {
         maskedBy_->mask_.reset();
         maskedBy_->maskObject_ = nullptr;
     }
+}
+
+void DisplayObject::setName(std::string name) {
+    if (name == name_) return;
+    const std::string old = std::exchange(name_, std::move(name));
+    if (parent_) parent_->childRenamed(*this, old);
 }
 
 const DisplayObject& DisplayObject::root() const {
@@ -35,13 +35,13 @@ const DisplayObject& DisplayObject::root() const {
 
 void DisplayObject::transformChanged() {
     inverse_ = matrix_.inverted();
-    ++g_transformEpoch;
+    dropConcatenated();
     if (parent_) parent_->invalidate();
 }
 
 void DisplayObject::attachedTo(Container* parent) {
     parent_ = parent;
-    ++g_transformEpoch;
+    dropConcatenated();
 }
 
 void DisplayObject::rebuildMatrix() {
@@ -119,12 +119,20 @@ void DisplayObject::setColorTransform(const ColorTransform& ct) {
 // --- spaces ---
 
 const Matrix& DisplayObject::cachedConcatenated() const {
-    if (concatEpoch_ != g_transformEpoch) {
+    if (!concatValid_) {
         concat_ = parent_ ? matrix_.then(parent_->cachedConcatenated()) : matrix_;
         concatInverse_ = concat_.inverted();
-        concatEpoch_ = g_transformEpoch;
+        concatValid_ = true;
     }
     return concat_;
+}
+
+void DisplayObject::dropConcatenated() {
+    if (!concatValid_) return;  // its subtree was dropped with it
+    concatValid_ = false;
+    if (const Container* c = asContainer()) {
+        for (const auto& child : c->children()) child->dropConcatenated();
+    }
 }
 
 const Matrix& DisplayObject::cachedInverseConcatenated() const {
@@ -243,6 +251,20 @@ bool DisplayObject::hitTestPoint(double globalX, double globalY, bool shapeFlag)
     }
     if (cachedConcatenated().determinant() == 0) return false;
     return hitsLocal(cachedInverseConcatenated().apply(g), true);
+}
+
+Point DisplayObject::localFrom(Point p, const DisplayObject& space) const {
+    if (&space == this) return p;
+    return cachedInverseConcatenated().apply(space.cachedConcatenated().apply(p));
+}
+
+bool DisplayObject::hitTestPoint(Point p, const DisplayObject& space, bool shapeFlag) const {
+    if (!shapeFlag) {
+        if (!bounds(&space).contains(p)) return false;
+        return maskAllows(localFrom(p, space), false);
+    }
+    if (cachedConcatenated().determinant() == 0) return false;
+    return hitsLocal(localFrom(p, space), true);
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {

@@ -33,7 +33,7 @@ public:
 
     // --- identity ---
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);  // the parent's name index follows
     // The library symbol this instance was made from ("" for objects made in code).
     const std::string& className() const { return className_; }
     void setClassName(std::string name) { className_ = std::move(name); }
@@ -88,6 +88,11 @@ public:
     // --- hit tests (points in the root's space; visibility is ignored) ---
     // shapeFlag false: against the bounding box; true: against the exact drawn shapes.
     bool hitTestPoint(double globalX, double globalY, bool shapeFlag) const;
+    // The same for a point in `space`'s own coordinates, such as the model space of a hidden copy of
+    // the greens that is on no stage. `space` may be this object, an ancestor or any other object
+    // (trees that are not joined meet in their roots' space). Without shapeFlag the point is tested
+    // against this object's bounds as measured in `space`.
+    bool hitTestPoint(Point p, const DisplayObject& space, bool shapeFlag) const;
     bool hitTestObject(const DisplayObject& other) const;  // bounding boxes in root space overlap
 
     // --- mask: `maskClip` limits where this object draws; nullptr removes it ---
@@ -138,6 +143,8 @@ private:
     Rect boundsVia(const Matrix& toSpace) const;
     const Matrix& cachedConcatenated() const;
     const Matrix& cachedInverseConcatenated() const;
+    void dropConcatenated();
+    Point localFrom(Point p, const DisplayObject& space) const;
     const Rect& ownBounds() const;  // bounds(this), cached by revision
     Rect boundsThrough(const Matrix& toSpace) const;
     bool hitsLocal(Point local, bool exact) const;
@@ -166,8 +173,11 @@ private:
     uint64_t revision_ = 1;
     std::unique_ptr<RenderCache> renderCache_;
 
-    // Caches for the hit tests the physics runs thousands of times between transform changes.
-    mutable uint64_t concatEpoch_ = 0;  // the transform epoch the two matrices below were made at
+    // Caches for the hit tests the physics runs thousands of times between transform changes. A
+    // move drops the caches of the moved subtree only. A dropped cache drops its whole subtree with
+    // it, and a cache is only made once its parent's is made, so a subtree already dropped is not
+    // walked again however often its top moves.
+    mutable bool concatValid_ = false;
     mutable Matrix concat_;
     mutable Matrix concatInverse_;
     mutable uint64_t ownBoundsRevision_ = 0;

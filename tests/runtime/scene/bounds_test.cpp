@@ -126,6 +126,48 @@ TEST(HitTest, PointsInTheRootSpaceOnHiddenScaledTrees) {
     EXPECT_TRUE(zone->hitTestPoint(1600, 400, true));
 }
 
+// The physics tests the ball's model position against zones of the hidden greens, in the greens'
+// own space, whether the greens sit on a stage or not.
+TEST(HitTest, PointsInAGivenSpace) {
+    auto stage = std::make_shared<Container>();
+    auto floors = std::make_shared<Container>();
+    auto zone = std::make_shared<Container>();
+    floors->addChild(zone);
+    zone->addChild(box(-5, -5, 10, 10));
+    floors->setScale(8);
+    floors->setPosition(1218, 562.5);
+    zone->setPosition(100, 50);
+    zone->setRotation(45);
+    auto elsewhere = std::make_shared<Container>();  // another tree, its root space shared with floors'
+    elsewhere->setPosition(1218, 562.5);
+    elsewhere->setScale(8);
+    const struct {
+        const char* where;
+        Point p;
+        const DisplayObject* space;
+        bool exact, box;
+    } cases[] = {
+        {"centre, model space", {100, 50}, floors.get(), true, true},
+        {"in the turned square's box only", {105, 55}, floors.get(), false, true},
+        {"off the box", {120, 50}, floors.get(), false, false},
+        {"a corner of the square, its own space", {4.9, -4.9}, zone.get(), true, true},
+        {"just past it", {5.1, 0}, zone.get(), false, false},
+        {"centre, root space", {100 * 8 + 1218, 50 * 8 + 562.5}, stage.get(), true, true},
+        {"centre, from another tree", {100, 50}, elsewhere.get(), true, true},
+    };
+    for (const bool onStage : {false, true}) {
+        if (onStage) stage->addChild(floors);
+        for (const auto& k : cases) {
+            EXPECT_EQ(zone->hitTestPoint(k.p, *k.space, true), k.exact) << k.where << " on stage " << onStage;
+            EXPECT_EQ(zone->hitTestPoint(k.p, *k.space, false), k.box) << k.where << " on stage " << onStage;
+        }
+    }
+    elsewhere->setX(0);  // its caches follow its own moves
+    EXPECT_FALSE(zone->hitTestPoint({100, 50}, *elsewhere, true));
+    zone->setScale(0);  // a zone scaled to nothing holds no point
+    EXPECT_FALSE(zone->hitTestPoint({0, 0}, *zone, true));
+}
+
 TEST(HitTest, MaskLimitsHitsAndIsNotHitItself) {
     auto holder = std::make_shared<Container>();
     auto art = box(0, 0, 10, 10);

@@ -165,6 +165,36 @@ TEST(ClipChildren, TimelineChildRemovedByCodeStaysAwayUntilItsSpanIsEnteredAgain
     EXPECT_NE(c.childByName("ball"), ball);
 }
 
+// A zone layer shows one frame per hole; one instance name stands on several holes.
+TEST(ClipChildren, NameLookupsFollowTheFrameShown) {
+    auto zone = clipDef("Zone", 1);
+    auto d = clipDef("Zones", 3);
+    place(*d, zone, 1, 1, "ramp1");
+    place(*d, zone, 1, 3, "cup");
+    place(*d, zone, 2, 3, "ramp1");
+    Clip c(d);
+    auto mine = std::make_shared<Clip>();
+    mine->setName("ramp1");
+    c.addChild(mine);  // above every timeline child
+    const auto firstByWalk = [&](std::string_view name) -> DisplayObject* {
+        for (const auto& k : c.children()) {
+            if (k->name() == name) return k.get();
+        }
+        return nullptr;
+    };
+    for (const int frame : {1, 3, 2, 1}) {
+        c.gotoAndStop(frame);
+        EXPECT_EQ(c.childNamed("ramp1"), firstByWalk("ramp1")) << frame;
+        EXPECT_NE(c.childNamed("ramp1"), mine.get()) << frame;
+        EXPECT_EQ(c.childNamed("cup"), firstByWalk("cup")) << frame;
+    }
+    c.gotoAndStop(3);
+    c.removeChild(*c.childNamed("ramp1"));
+    EXPECT_EQ(c.childNamed("ramp1"), mine.get());  // the timeline's one gone, code's is first
+    c.gotoAndStop(1);  // hole one's ramp comes back below it
+    EXPECT_EQ(c.childNamed("ramp1"), c.childAt(0).get());
+}
+
 TEST(ClipChildren, KeysMoveTheChildHeldOrTweened) {
     for (const bool tween : {false, true}) {
         auto d = clipDef("Slide", 6);

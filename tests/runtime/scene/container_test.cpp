@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "runtime/scene/box_leaf.h"
@@ -102,6 +103,70 @@ TEST(ChildList, LookupsByNameAndDottedPath) {
     EXPECT_EQ(&ball->root(), root.get());
     ball->setName("");  // renamed away, no longer found
     EXPECT_EQ(root->find("masked.balldrop.ball"), nullptr);
+}
+
+TEST(ChildList, LookupsWithoutSharesByNameTypeAndPath) {
+    auto root = std::make_shared<Container>();
+    auto layer = std::make_shared<Container>();
+    auto zone = named("ramp1");
+    layer->setName("l4");
+    root->addChild(layer);
+    layer->addChild(zone);
+    root->addChild(named("leaf"));
+
+    EXPECT_EQ(root->childNamed("l4"), layer.get());
+    EXPECT_EQ(root->childNamed<Container>("l4"), layer.get());
+    EXPECT_EQ(root->childNamed<Container>("leaf"), nullptr);  // there, but not of that type
+    EXPECT_EQ(root->childNamed("ramp1"), nullptr);  // a grandchild is not a child
+    EXPECT_EQ(root->descendantNamed("l4.ramp1"), zone.get());
+    EXPECT_EQ(root->descendantNamed<Container>("l4"), layer.get());
+    EXPECT_EQ(root->descendantNamed<Container>("l4.ramp1"), nullptr);
+    EXPECT_EQ(root->descendantNamed("leaf.ramp1"), nullptr);
+    EXPECT_EQ(root->descendantNamed("l4.ramp2"), nullptr);
+}
+
+// Whatever happens to the child list, a lookup finds the first child (lowest index) of that name,
+// as a walk over the children would.
+TEST(ChildList, NameLookupsFollowEveryChange) {
+    Container c;
+    auto a1 = named("a"), a2 = named("a"), a3 = named("a"), b = named("b"), u = named("");
+    const auto firstByWalk = [&](const std::string& name) -> DisplayObject* {
+        for (const auto& k : c.children()) {
+            if (k->name() == name) return k.get();
+        }
+        return nullptr;
+    };
+    const struct {
+        const char* step;
+        std::function<void()> change;
+    } steps[] = {
+        {"add a1", [&] { c.addChild(a1); }},
+        {"add b", [&] { c.addChild(b); }},
+        {"add a2 on top", [&] { c.addChild(a2); }},
+        {"add a3 at the bottom", [&] { c.addChildAt(a3, 0); }},
+        {"add an unnamed one", [&] { c.addChildAt(u, 1); }},
+        {"move a3 to the top", [&] { c.setChildIndex(*a3, 4); }},
+        {"swap a2 and a1", [&] { c.swapChildren(*a2, *a1); }},
+        {"remove the first a", [&] { c.removeChild(*firstByWalk("a")); }},
+        {"rename b to a", [&] { b->setName("a"); }},
+        {"rename the first a to b", [&] { firstByWalk("a")->setName("b"); }},
+        {"name the unnamed one a", [&] { u->setName("a"); }},
+        {"rename every a away", [&] {
+             while (DisplayObject* k = firstByWalk("a")) k->setName("c");
+         }},
+        {"re-add a removed one at the bottom", [&] { c.addChildAt(a1->parent() ? a2 : a1, 0); }},
+        {"remove all", [&] { c.removeChildren(); }},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        for (const std::string name : {"a", "b", "c", ""}) {
+            EXPECT_EQ(c.childNamed(name), firstByWalk(name)) << s.step << ": \"" << name << "\"";
+        }
+    }
+    EXPECT_EQ(order(c), "");
+    a1->setName("x");  // renaming an orphan touches no index
+    c.addChild(a1);
+    EXPECT_EQ(c.childNamed("x"), a1.get());
 }
 
 TEST(ChildList, ChildrenOutlivingTheirParentHaveNone) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "runtime/scene/container.h"
 #include "runtime/scene/box_leaf.h"
@@ -127,6 +128,36 @@ TEST(Spaces, CachedGlobalMatrixFollowsAncestorsAndReparenting) {
     EXPECT_EQ(leaf->localToGlobal({0, 0}).x, 1000);
     b->removeChild(*leaf);
     EXPECT_EQ(leaf->localToGlobal({0, 0}).x, 0);
+}
+
+// Cached matrices are dropped per subtree: moves in one tree leave another's caches standing, and a
+// subtree dropped once is not walked again, so every order of reads and moves must read right.
+TEST(Spaces, CachedMatricesFollowMovesInAnyOrderOfReads) {
+    auto top = std::make_shared<Container>();
+    auto mid = std::make_shared<Container>();
+    auto leaf = std::make_shared<DisplayObject>();
+    auto other = std::make_shared<Container>();  // another tree, moving all the time
+    top->addChild(mid);
+    mid->addChild(leaf);
+    const auto leafX = [&] { return leaf->localToGlobal({1, 0}).x; };
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        double x;
+    } steps[] = {
+        {"first read", [] {}, 1},
+        {"the other tree moves", [&] { other->setX(50); }, 1},
+        {"top moves", [&] { top->setX(10); }, 11},
+        {"mid read, then top moves", [&] { mid->localToGlobal({}); top->setX(20); }, 21},
+        {"mid and top move unread", [&] { mid->setX(100); top->setScale(2); }, 222},
+        {"top read, then mid turns", [&] { top->localToGlobal({}); mid->setRotation(180); }, 218},
+        {"mid leaves for the other tree", [&] { other->addChild(mid); }, 149},
+        {"the other tree moves again", [&] { other->setX(0); }, 99},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        EXPECT_NEAR(leafX(), s.x, 1e-9) << s.step;
+    }
 }
 
 TEST(Spaces, SingularMatrixInvertsToZero) {
