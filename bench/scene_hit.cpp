@@ -1,6 +1,6 @@
-// Exact point tests against a zone the way the physics asks them: a hidden copy of the greens scaled
-// by 8, floor layers, a zone clip turned and scaled, and a 64-vertex outline inside it. Points far
-// from the zone must be rejected by its bounding box before any polygon work.
+// Exact point tests against zones the way the physics asks them: a hidden copy of the greens scaled
+// by 8, floor layers, zone clips turned and scaled, and a 64-vertex outline inside each. Points far
+// from a zone must be rejected by its bounding box before any polygon work.
 
 #include <benchmark/benchmark.h>
 
@@ -9,27 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "runtime/art/symbol_builder.h"
 #include "runtime/draw/shape.h"
-#include "runtime/art/symbol.h"
 #include "runtime/scene/clip.h"
 
 namespace {
 
 // A wavy 64-vertex ring around the origin, radius 40..60.
-std::shared_ptr<const rt::VectorShape> zoneOutline() {
-    auto shape = std::make_shared<rt::VectorShape>();
-    rt::ShapePath path;
+std::shared_ptr<const rt::SymbolDef> zoneOutline() {
+    std::vector<rt::Point> ring;
     for (int i = 0; i < 64; ++i) {
         const double t = i * 2 * M_PI / 64;
         const double r = 50 + 10 * std::sin(5 * t);
-        path.commands.push_back({i == 0 ? rt::PathCommand::Op::Move : rt::PathCommand::Op::Line, 0, 0, 0, 0,
-                                 r * std::cos(t), r * std::sin(t)});
+        ring.push_back({r * std::cos(t), r * std::sin(t)});
     }
-    path.commands.push_back({rt::PathCommand::Op::Close});
-    path.fill.kind = rt::Fill::Kind::Solid;
-    path.flatten();
-    shape->paths.push_back(std::move(path));
-    return shape;
+    return rt::symbols::polygonDef("ZoneOutline", ring);
 }
 
 struct Greens {
@@ -42,7 +36,8 @@ struct Greens {
         floors->addChild(layer);
         layer->addChild(zones);
         zones->addChild(zone);
-        zone->addChild(std::make_shared<rt::Shape>(zoneOutline()));
+        const auto outline = zoneOutline();
+        zone->addChild(std::make_shared<rt::Shape>(std::shared_ptr<const rt::VectorShape>(outline, &outline->shape)));
         floors->setScale(8);
         floors->setVisible(false);
         zone->setPosition(400, 300);
@@ -96,56 +91,35 @@ const char* const kZoneKinds[] = {"ramp", "magnet", "conveyor", "vortex", "platf
 
 std::string zoneName(int i) { return kZoneKinds[i % 8] + std::to_string(i / 8 + 1); }
 
-std::shared_ptr<rt::SymbolDef> clipSymbol(const std::string& name, int frames) {
-    auto d = std::make_shared<rt::SymbolDef>();
-    d->name = name;
-    d->totalFrames = frames;
-    return d;
-}
-
-void placeIn(rt::SymbolDef& parent, const std::shared_ptr<const rt::SymbolDef>& child, int first, int last,
-             const std::string& instanceName, const rt::Matrix& m = rt::Matrix::identity()) {
-    rt::Placement p;
-    p.firstFrame = first;
-    p.lastFrame = last;
-    p.symbol = child->name;
-    p.def = child;
-    p.instanceName = instanceName;
-    p.depth = static_cast<int>(parent.placements.size());
-    p.keys.push_back({first, m, {}, true});
-    parent.placements.push_back(std::move(p));
-}
-
 std::shared_ptr<rt::SymbolDef> greensSymbol() {
-    auto outline = clipSymbol("ZoneOutline", 1);
-    outline->kind = rt::SymbolKind::Shape;
-    outline->shape = *zoneOutline();
-    auto zone = clipSymbol("Zone", 1);
-    placeIn(*zone, outline, 1, 1, "");
-    auto empty = clipSymbol("Empty", kHoles);
+    using rt::symbols::clipDef;
+    using rt::symbols::place;
+    auto zone = clipDef("Zone");
+    place(*zone, zoneOutline(), 1, 1, "");
+    auto empty = clipDef("Empty", kHoles);
 
-    auto greens = clipSymbol("Greens", 1);
+    auto greens = clipDef("Greens");
     for (int f = 1; f <= kFloors; ++f) {
         // Every hole has its own 40 zones; those of the hole shown are the live children.
-        auto zones = clipSymbol("Zones" + std::to_string(f), kHoles);
+        auto zones = clipDef("Zones" + std::to_string(f), kHoles);
         for (int hole = 1; hole <= kHoles; ++hole) {
             for (int i = 0; i < kZonesPerFloor; ++i) {
                 const double s = 0.2 + 0.05 * (i % 4);
                 const rt::Matrix m = rt::MatrixParts{60.0 * (i % 8) - 210, 60.0 * (i / 8) - 120, s, s * 1.5,
                                                      i * 37.0 - 180, 0}
                                          .toMatrix();
-                placeIn(*zones, zone, hole, hole, zoneName(i), m);
+                place(*zones, zone, hole, hole, zoneName(i), m);
             }
         }
-        auto mov = clipSymbol("Mov" + std::to_string(f), 1);
-        placeIn(*mov, zones, 1, 1, "zones");
-        placeIn(*mov, empty, 1, 1, "floor");
-        placeIn(*mov, empty, 1, 1, "borders");
-        placeIn(*mov, empty, 1, 1, "temps");
-        auto layer = clipSymbol("Layer" + std::to_string(f), 1);
-        placeIn(*layer, mov, 1, 1, "mov");
-        placeIn(*greens, layer, 1, 1, "l" + std::to_string(f));
-        placeIn(*greens, layer, 1, 1, "l" + std::to_string(f) + "b");
+        auto mov = clipDef("Mov" + std::to_string(f), 1);
+        place(*mov, zones, 1, 1, "zones");
+        place(*mov, empty, 1, 1, "floor");
+        place(*mov, empty, 1, 1, "borders");
+        place(*mov, empty, 1, 1, "temps");
+        auto layer = clipDef("Layer" + std::to_string(f), 1);
+        place(*layer, mov, 1, 1, "mov");
+        place(*greens, layer, 1, 1, "l" + std::to_string(f));
+        place(*greens, layer, 1, 1, "l" + std::to_string(f) + "b");
     }
     return greens;
 }

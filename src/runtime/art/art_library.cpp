@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "runtime/art/symbol_instance.h"
-#include "runtime/art/symbol_reader.h"
 #include "runtime/scene/trace.h"
 
 namespace rt {
@@ -47,9 +47,49 @@ bool ArtLibrary::loadFiles(const std::vector<std::string>& files, const std::str
     const size_t before = errors_.size();
     std::vector<std::shared_ptr<SymbolDef>> added;
     for (const auto& f : files) readFile(f, folder, added);
+    return settle(added, before);
+}
+
+bool ArtLibrary::loadText(std::string_view json, const std::string& name, const std::string& folder) {
+    const size_t before = errors_.size();
+    std::vector<std::shared_ptr<SymbolDef>> added;
+    readText(json, SymbolSource{name, folder}, added);
+    return settle(added, before);
+}
+
+bool ArtLibrary::add(const std::vector<std::shared_ptr<SymbolDef>>& symbols) {
+    const size_t before = errors_.size();
+    std::vector<std::shared_ptr<SymbolDef>> added;
+    std::vector<std::string> faults;
+    for (const auto& def : symbols) {
+        if (!def || def->name.empty()) {
+            faults.push_back("code: a symbol needs a name");
+            continue;
+        }
+        if (def->sourceFile.empty()) def->sourceFile = "code";
+        adopt(def, added, faults);
+    }
+    for (auto& f : faults) fault(std::move(f));
+    return settle(added, before);
+}
+
+// References are resolved once every symbol of a load is in, so they may point either way.
+bool ArtLibrary::settle(const std::vector<std::shared_ptr<SymbolDef>>& added, size_t faultsBefore) {
     resolve(added);
     dropCycles(added);
-    return errors_.size() == before;
+    return errors_.size() == faultsBefore;
+}
+
+void ArtLibrary::adopt(std::shared_ptr<SymbolDef> def, std::vector<std::shared_ptr<SymbolDef>>& added,
+                       std::vector<std::string>& faults) {
+    const auto it = symbols_.find(def->name);
+    if (it != symbols_.end()) {
+        faults.push_back(def->sourceFile + ": " + def->name + ": defined again (first in " + it->second->sourceFile +
+                         ")");
+        return;
+    }
+    added.push_back(def);
+    symbols_.emplace(def->name, std::move(def));
 }
 
 void ArtLibrary::readFile(const std::string& path, const std::string& folder,
@@ -61,30 +101,26 @@ void ArtLibrary::readFile(const std::string& path, const std::string& folder,
     }
     std::stringstream text;
     text << in.rdbuf();
+    readText(text.str(), SymbolSource{path, folder}, added);
+}
+
+void ArtLibrary::readText(std::string_view text, const SymbolSource& source,
+                          std::vector<std::shared_ptr<SymbolDef>>& added) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text.str());
+        doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        fault(path + ": not JSON: " + e.what());
+        fault(source.file + ": not JSON: " + e.what());
         return;
     }
     const auto list = doc.is_object() ? doc.find("symbols") : doc.end();
     if (!doc.is_object() || list == doc.end() || !list->is_array() || doc.size() != 1) {
-        fault(path + ": an art file is {\"symbols\": [ ... ]}");
+        fault(source.file + ": an art file is {\"symbols\": [ ... ]}");
         return;
     }
     std::vector<std::string> faults;
-    const SymbolSource source{path, folder};
     for (const auto& object : *list) {
-        auto def = readSymbol(object, source, faults);
-        if (!def) continue;
-        const auto it = symbols_.find(def->name);
-        if (it != symbols_.end()) {
-            faults.push_back(path + ": " + def->name + ": defined again (first in " + it->second->sourceFile + ")");
-            continue;
-        }
-        added.push_back(def);
-        symbols_.emplace(def->name, std::move(def));
+        if (auto def = readSymbol(object, source, faults)) adopt(std::move(def), added, faults);
     }
     for (auto& f : faults) fault(std::move(f));
 }
@@ -92,6 +128,7 @@ void ArtLibrary::readFile(const std::string& path, const std::string& folder,
 void ArtLibrary::resolve(const std::vector<std::shared_ptr<SymbolDef>>& added) {
     for (const auto& def : added) {
         for (Placement& p : def->placements) {
+            if (p.def) continue;  // built in code with its child in hand
             const auto it = symbols_.find(p.symbol);
             if (it == symbols_.end()) {
                 fault(def->sourceFile + ": " + def->name + ": child \"" + p.instanceName + "\" uses unknown symbol " +
@@ -140,7 +177,23 @@ void ArtLibrary::dropCycles(const std::vector<std::shared_ptr<SymbolDef>>& added
 void ArtLibrary::clear() {
     symbols_.clear();
     errors_.clear();
+    images_.clear();
 }
+
+std::shared_ptr<BitmapData> ArtLibrary::image(const std::string& path) const {
+    const auto it = images_.find(path);
+    if (it != images_.end()) return it->second;
+    auto data = BitmapData::loadPng(path);  // traced when unreadable; remembered as null then
+    images_.emplace(path, data);
+    return data;
+}
+
+ScopedArtLibrary::ScopedArtLibrary(ArtLibrary replacement)
+    : saved_(std::exchange(ArtLibrary::shared(), std::move(replacement))) {
+    ArtLibrary::shared().images_.clear();
+}
+
+ScopedArtLibrary::~ScopedArtLibrary() { ArtLibrary::shared() = std::move(saved_); }
 
 bool ArtLibrary::has(std::string_view name) const { return symbols_.find(name) != symbols_.end(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The art library: every symbol of the JSON art files (docs/art-format.md), loaded once at start,
-// checked, and instantiated by name from anywhere in the game.
+// checked, and instantiated by name from anywhere in the game. Tests and tools may fill it from
+// text or from symbols built in code (symbol_builder.h), and swap it for a scope (ScopedArtLibrary).
 
 #include <map>
 #include <memory>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "runtime/art/symbol.h"
+#include "runtime/art/symbol_reader.h"
+#include "runtime/draw/bitmap.h"
 #include "runtime/scene/clip.h"
 #include "runtime/scene/display_object.h"
 
@@ -24,7 +27,13 @@ public:
     // kept in errors(); the intact parts still load. False when any fault was found.
     bool loadFolder(const std::string& folder);
     bool loadFile(const std::string& path);
-    void clear();
+    // One art file's text; `name` stands for the file in messages, bitmap files are found from
+    // `folder`.
+    bool loadText(std::string_view json, const std::string& name, const std::string& folder = "");
+    // Symbols built in code, checked as a file's are. A placement that already holds its `def`
+    // keeps it; one that only names its symbol is resolved by name, here or among earlier symbols.
+    bool add(const std::vector<std::shared_ptr<SymbolDef>>& symbols);
+    void clear();  // symbols, faults and images
 
     bool has(std::string_view name) const;
     size_t size() const { return symbols_.size(); }
@@ -37,15 +46,41 @@ public:
 
     const std::vector<std::string>& errors() const { return errors_; }
 
+    // The image of a bitmap file, read once and shared by every instance showing it (null, and
+    // traced once, when unreadable). Instances take their images from the shared library.
+    std::shared_ptr<BitmapData> image(const std::string& path) const;
+
 private:
+    friend class ScopedArtLibrary;
     bool loadFiles(const std::vector<std::string>& files, const std::string& folder);
     void readFile(const std::string& path, const std::string& folder, std::vector<std::shared_ptr<SymbolDef>>& added);
+    void readText(std::string_view text, const SymbolSource& source, std::vector<std::shared_ptr<SymbolDef>>& added);
+    void adopt(std::shared_ptr<SymbolDef> def, std::vector<std::shared_ptr<SymbolDef>>& added,
+               std::vector<std::string>& faults);
+    bool settle(const std::vector<std::shared_ptr<SymbolDef>>& added, size_t faultsBefore);
     void resolve(const std::vector<std::shared_ptr<SymbolDef>>& added);
     void dropCycles(const std::vector<std::shared_ptr<SymbolDef>>& added);
     void fault(std::string message);
 
     std::map<std::string, std::shared_ptr<SymbolDef>, std::less<>> symbols_;
     std::vector<std::string> errors_;
+    mutable std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> images_;
+};
+
+// While it lives, the shared library is `replacement` (empty unless given) with no images read
+// yet; the library and images that were there before come back when it ends. Instances made
+// meanwhile keep their symbols. Scopes nest.
+class ScopedArtLibrary {
+public:
+    explicit ScopedArtLibrary(ArtLibrary replacement = {});
+    ~ScopedArtLibrary();
+    ScopedArtLibrary(const ScopedArtLibrary&) = delete;
+    ScopedArtLibrary& operator=(const ScopedArtLibrary&) = delete;
+
+    ArtLibrary& library() { return ArtLibrary::shared(); }
+
+private:
+    ArtLibrary saved_;
 };
 
 }  // namespace rt

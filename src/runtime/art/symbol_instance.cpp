@@ -1,27 +1,12 @@
 #include "runtime/art/symbol_instance.h"
 
-#include <map>
-#include <string>
-
+#include "runtime/art/art_library.h"
 #include "runtime/draw/bitmap.h"
 #include "runtime/draw/shape.h"
 #include "runtime/scene/clip.h"
 #include "runtime/text/text_field.h"
 
 namespace rt {
-namespace {
-
-// Images are shared by every symbol and instance showing the same file, and read once.
-std::shared_ptr<BitmapData> bitmapOf(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> loaded;
-    const auto it = loaded.find(path);
-    if (it != loaded.end()) return it->second;
-    auto data = BitmapData::loadPng(path);  // traced when unreadable; remembered as null then
-    loaded.emplace(path, data);
-    return data;
-}
-
-}  // namespace
 
 std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const SymbolDef>& def) {
     if (!def) return std::make_shared<Clip>();
@@ -34,7 +19,7 @@ std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const SymbolDef
             made = std::make_shared<Shape>(std::shared_ptr<const VectorShape>(def, &def->shape));
             break;
         case SymbolKind::Bitmap:
-            made = std::make_shared<Bitmap>(bitmapOf(def->bitmapFile));
+            made = std::make_shared<Bitmap>(ArtLibrary::shared().image(def->bitmapFile));
             break;
         case SymbolKind::Text:
             made = TextField::fromTemplate(def->text);

@@ -27,4 +27,24 @@ std::unique_ptr<ClipScript> ClipScripts::make(std::string_view symbol) {
     return it->second();
 }
 
+ClipScripts::Factory ClipScripts::bound(std::string_view symbol) {
+    const auto it = registry().find(symbol);
+    return it == registry().end() ? Factory{} : it->second;
+}
+
+ScriptBindings::~ScriptBindings() {
+    for (auto it = before_.rbegin(); it != before_.rend(); ++it) {
+        if (it->second) {
+            ClipScripts::bind(it->first, std::move(it->second));
+        } else {
+            ClipScripts::unbind(it->first);
+        }
+    }
+}
+
+void ScriptBindings::bind(std::string symbol, ClipScripts::Factory make) {
+    before_.emplace_back(symbol, ClipScripts::bound(symbol));
+    ClipScripts::bind(std::move(symbol), std::move(make));
+}
+
 }  // namespace rt

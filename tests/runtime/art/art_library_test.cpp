@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/art/art_library.h"
+#include "runtime/art/symbol_builder.h"
 #include "runtime/draw/bitmap.h"
 #include "runtime/draw/shape.h"
 #include "runtime/scene/clip_scripts.h"
@@ -171,6 +172,101 @@ TEST(ArtLibraryFaults, BrokenPartsDontStopTheRest) {
     const auto egg = lib.createClip("Egg");  // the cycle was cut, so this ends
     EXPECT_EQ(egg->numChildren(), 1);
     EXPECT_FALSE(lib.loadFolder(kArt + "no such folder"));
+}
+
+// A greens-like fixture in text: a zone layer placing a zone on its second frame only.
+const char* const kZonesText = R"({"symbols": [
+  {"name": "Pad", "kind": "shape", "d": "M -10 -10 H 10 V 10 H -10 Z", "fill": "#ffffff"},
+  {"name": "Zones", "kind": "clip", "totalFrames": 2,
+   "children": [{"symbol": "Pad", "name": "pad1", "frames": 2, "x": 100, "y": 50, "rotation": 45}]},
+  {"name": "Pic", "kind": "bitmap", "file": "dot.png"}
+]})";
+
+TEST(ArtFromText, LoadsLikeAFileAndFindsBitmapsFromTheFolderGiven) {
+    ArtLibrary lib;
+    ASSERT_TRUE(lib.loadText(kZonesText, "zones fixture", kArt + "good")) << lib.errors().front();
+    const auto zones = lib.createClip("Zones");
+    EXPECT_EQ(zones->childNamed("pad1"), nullptr);
+    zones->gotoAndStop(2);
+    ASSERT_NE(zones->childNamed("pad1"), nullptr);
+    EXPECT_TRUE(zones->childNamed("pad1")->hitTestPoint({100, 64}, *zones, true));
+    EXPECT_FALSE(zones->childNamed("pad1")->hitTestPoint({110, 60}, *zones, true));  // a corner of the box only
+    const auto pic = std::dynamic_pointer_cast<Bitmap>(lib.create("Pic"));
+    ASSERT_NE(pic->bitmapData(), nullptr);
+    EXPECT_EQ(pic->bitmapData()->width(), 4);
+}
+
+TEST(ArtFromText, FaultsNameTheTextAsTheirFile) {
+    const struct {
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {"{\"symbols\": [", "fixture: not JSON"},
+        {"[]", "fixture: an art file is {\"symbols\": [ ... ]}"},
+        {R"({"symbols": [{"name": "Holder", "kind": "clip", "children": [{"symbol": "Gone", "name": "g"}]}]})",
+         "fixture: Holder: child \"g\" uses unknown symbol Gone"},
+    };
+    for (const auto& c : cases) {
+        testing::TraceCapture traces;
+        ArtLibrary lib;
+        EXPECT_FALSE(lib.loadText(c.text, "fixture"));
+        ASSERT_FALSE(lib.errors().empty()) << c.text;
+        EXPECT_EQ(lib.errors().front().rfind(c.fault, 0), 0u) << lib.errors().front();
+    }
+}
+
+TEST(ArtFromCode, SymbolsBuiltInCodeAreCheckedAndResolvedAsAFilesAre) {
+    testing::TraceCapture traces;
+    ArtLibrary lib;
+    ASSERT_TRUE(lib.loadText(kZonesText, "zones fixture", kArt + "good"));
+    auto cup = symbols::polygonDef("Cup", {{0, -10}, {10, 10}, {-10, 10}});
+    auto green = symbols::clipDef("Green", 3);
+    symbols::place(*green, cup, 1, 3, "cup", Matrix::translation(5, 5));  // holds its definition
+    symbols::place(*green, "Pad", 2, 3, "pad");  // named, found among the symbols loaded before
+    symbols::place(*green, "Green", 3, 3, "self");  // places itself: left out
+    symbols::label(*green, 2, "ball");
+    symbols::act(*green, 3, FrameAction::Op::Stop);
+    auto twice = symbols::clipDef("Zones", 1);
+    EXPECT_FALSE(lib.add({green, twice}));
+    ASSERT_EQ(lib.errors().size(), 2u);
+    EXPECT_EQ(lib.errors()[0], "code: Zones: defined again (first in zones fixture)");
+    EXPECT_EQ(lib.errors()[1], "code: Green: places itself through Green > Green");
+    EXPECT_FALSE(lib.has("Cup"));  // placed, not added
+
+    const auto made = lib.createClip("Green");
+    made->gotoAndPlay("ball");
+    made->advance();
+    EXPECT_EQ(made->currentFrame(), 3);
+    EXPECT_FALSE(made->isPlaying());
+    EXPECT_EQ(made->numChildren(), 2);
+    EXPECT_TRUE(made->childNamed("cup")->hitTestPoint({5, 12}, *made, true));
+    EXPECT_EQ(made->childNamed("pad")->className(), "Pad");
+}
+
+TEST(ScopedArt, SwapsTheSharedLibraryAndItsImagesForAScope) {
+    ArtLibrary outer;
+    ASSERT_TRUE(outer.loadText(kZonesText, "outer", kArt + "good"));
+    ScopedArtLibrary before(std::move(outer));
+    const auto imageBefore = std::dynamic_pointer_cast<Bitmap>(ArtLibrary::shared().create("Pic"))->bitmapData();
+    {
+        ArtLibrary fixture;
+        ASSERT_TRUE(fixture.add({symbols::boxDef("Box", {0, 0, 10, 10})}));
+        ScopedArtLibrary scope(std::move(fixture));
+        EXPECT_TRUE(scope.library().has("Box"));
+        EXPECT_FALSE(ArtLibrary::shared().has("Zones"));
+        {
+            ScopedArtLibrary empty;
+            EXPECT_EQ(ArtLibrary::shared().size(), 0u);
+        }
+        EXPECT_TRUE(ArtLibrary::shared().has("Box"));
+        // The image cache went with the library: the same file is read again, not shared.
+        const auto again = ArtLibrary::shared().image(kArt + "good/dot.png");
+        ASSERT_NE(again, nullptr);
+        EXPECT_NE(again, imageBefore);
+    }
+    EXPECT_TRUE(ArtLibrary::shared().has("Zones"));
+    EXPECT_FALSE(ArtLibrary::shared().has("Box"));
+    EXPECT_EQ(std::dynamic_pointer_cast<Bitmap>(ArtLibrary::shared().create("Pic"))->bitmapData(), imageBefore);
 }
 
 TEST(ShippedArt, LoadsWithoutFaults) {

@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "runtime/art/symbol_builder.h"
 #include "runtime/scene/clip.h"
 #include "runtime/scene/clip_scripts.h"
 #include "runtime/scene/stage.h"
-#include "runtime/scene/timeline_fixture.h"
 #include "runtime/scene/trace_capture.h"
 
 namespace rt {
 namespace {
 
-using testing::act;
-using testing::clipDef;
-using testing::place;
+using symbols::act;
+using symbols::clipDef;
+using symbols::place;
 using Op = FrameAction::Op;
 
 std::shared_ptr<SymbolDef> labelled() {
@@ -297,6 +297,37 @@ TEST(ClipScriptsTest, BoundScriptSeesConstructionAndEveryFrameEntered) {
     ClipScripts::unbind("Scripted");
     EXPECT_EQ(Recorder::log, (std::vector<std::string>{" constructed 1", " 1", "s 2", "s 1", "s 4"}));
     EXPECT_EQ(Clip(d).script(), nullptr);
+}
+
+// What a course controller does: its machinery's scripts work for its own course, and go with it.
+struct Course {
+    std::vector<std::string> machines;
+};
+
+struct Machine : ClipScript {
+    explicit Machine(Course& c) : course(c) {}
+    void constructed(Clip& c) override { course.machines.push_back(c.className()); }
+    Course& course;
+};
+
+TEST(ClipScriptsTest, BindingsWithAContextLastAsLongAsTheirOwner) {
+    auto lift = clipDef("Lift", 1), door = clipDef("Door", 1), fan = clipDef("Fan", 1);
+    ClipScripts::bind<Recorder>("Door");  // bound by the game before the course
+    Course first, second;
+    {
+        ScriptBindings bindings;
+        bindings.bind<Machine>("Lift", first);
+        bindings.bind<Machine>("Door", first);
+        bindings.bind<Machine>("Door", second);  // a later binding of the same symbol wins
+        Clip a(lift), b(door), c(fan);
+        EXPECT_EQ(first.machines, (std::vector<std::string>{"Lift"}));
+        EXPECT_EQ(second.machines, (std::vector<std::string>{"Door"}));
+        EXPECT_EQ(c.script(), nullptr);
+    }
+    EXPECT_FALSE(ClipScripts::isBound("Lift"));  // unbound again, as before
+    EXPECT_NE(dynamic_cast<Recorder*>(Clip(door).script()), nullptr);  // the game's binding is back
+    ClipScripts::unbind("Door");
+    EXPECT_EQ(first.machines.size() + second.machines.size(), 2u);
 }
 
 TEST(StageTick, ParentsBeforeChildrenAndNewcomersNextTick) {
