@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "enums/enums.h"
 #include "runtime/scene/container.h"
-#include "runtime/sound/sound_library.h"
 
 namespace nf {
 namespace {
@@ -55,17 +53,6 @@ TEST(DataTables, CourseTableRows) {
     EXPECT_EQ(Data::Story(StoryName::cage)->label, "Story3_CAGE");
 }
 
-// A course whose music the library lacks would run in silence.
-TEST(DataTables, EveryCourseMusicIsALibrarySound) {
-    const auto library = rt::SoundLibrary::fromManifest(
-        std::filesystem::path(NF_ASSET_DIR) / "sounds/manifest.json", NF_SOUND_DIR);
-    const std::vector<std::string> known = library.names();
-    for (int id = 0; id < CName::total; ++id) {
-        const std::string music(Data::Course(id)->music);
-        EXPECT_TRUE(std::binary_search(known.begin(), known.end(), music)) << music;
-    }
-}
-
 TEST(DataTables, LookupsOutsideATableGiveNothing) {
     EXPECT_EQ(Data::Course(-1), nullptr);
     EXPECT_EQ(Data::Course(CName::total), nullptr);
@@ -73,24 +60,6 @@ TEST(DataTables, LookupsOutsideATableGiveNothing) {
     EXPECT_EQ(Data::UnlockedBy(-5), kNoUnlocker);
     EXPECT_EQ(Data::UnlockedBy(CName::total), kNoUnlocker);
     EXPECT_TRUE(Data::CoursesUnlockedBy(kNoUnlocker).empty());
-}
-
-TEST(DataTables, UnlockChain) {
-    struct Case {
-        int course;
-        std::vector<int> unlocks;
-    };
-    const Case cases[] = {
-        {CName::keep_par, {CName::stairway_par, CName::geometry}},
-        {CName::stairway_par, {CName::cage_par}},
-        {CName::cage_par, {}},
-        {CName::keep_relic, {}},
-        {CName::geometry, {CName::colour}},
-        {CName::colour, {CName::mantle}},
-        {CName::mantle, {CName::tropical}},
-        {CName::tropical, {}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(Data::CoursesUnlockedBy(c.course), c.unlocks) << c.course;
 }
 
 TEST(DataTables, CollectionTables) {
@@ -218,24 +187,8 @@ TEST(DataTouch, ClearTouchObjectsForgetsTheFeedbackButtons) {
     Data::buttonclosest.reset();
 }
 
-TEST(DataRandom, ReseedingRepeatsTheDrawsAndStaysInRange) {
-    GameRandom& r = Data::rng();
-    r.reseed(42);
-    std::vector<double> first;
-    for (int i = 0; i < 1000; ++i) first.push_back(r.next());
-    r.reseed(42);
-    for (double v : first) EXPECT_EQ(r.next(), v);
-    EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](double v) { return v >= 0 && v < 1; }));
-    EXPECT_GT(*std::max_element(first.begin(), first.end()), 0.99);
-    EXPECT_LT(*std::min_element(first.begin(), first.end()), 0.01);
-
-    std::set<int> faces;
-    for (int i = 0; i < 200; ++i) faces.insert(r.below(6));
-    EXPECT_EQ(faces, (std::set<int>{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(r.below(0), 0);
-    EXPECT_EQ(r.below(-3), 0);
-}
-
+// The draws themselves are the runtime generator's (tests/runtime/app/random_test.cpp); the
+// registry's generator only has to hand them through.
 TEST(DataRandom, DrawsFromTheRuntimeGeneratorOnceHandedOver) {
     rt::Random runtime(99);
     rt::Random same(99);

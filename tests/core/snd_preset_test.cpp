@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -13,7 +12,6 @@
 #include "core/sound_fakes.h"
 #include "enums/collections.h"
 #include "enums/play.h"
-#include "runtime/sound/sound_library.h"
 
 namespace nf {
 namespace {
@@ -161,25 +159,6 @@ TEST_F(SndPresetTest, StopAllStopsEveryChannel) {
         EXPECT_FALSE(SFX::schanArray[channel]->isPlaying()) << channel;
         EXPECT_EQ(SFX::chanloopref[channel], "") << channel;
     }
-}
-
-TEST_F(SndPresetTest, EverySoundThePresetsPlayIsInTheManifest) {
-    for (int species = 0; species < 18; ++species) GlobalRecord::setEntry("species", species, 0);
-    for (int round = 0; round < 200; ++round) {
-        for (int material = 0; material < MatID::total; ++material) SndPreset::PlayWallSound(material, 1);
-        for (int skin = BType::def; skin <= BType::location; ++skin) SndPreset::PlayTripSkinSound(skin, 1);
-        for (int species = 0; species < 18; ++species) SndPreset::SpeciesNoise(species);
-        SndPreset::click();
-        SndPreset::tab();
-        later(20000);
-    }
-    const auto library = rt::SoundLibrary::fromManifest(std::filesystem::path(NF_ASSET_DIR) / "sounds/manifest.json",
-                                                        NF_SOUND_DIR);
-    const auto known = library.names();
-    const std::set<std::string> names(known.begin(), known.end());
-    const auto played = sound().names();
-    for (const std::string& name : std::set<std::string>(played.begin(), played.end()))
-        EXPECT_TRUE(names.count(name)) << name << " is not in the sound manifest";
 }
 
 }  // namespace

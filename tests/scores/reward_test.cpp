@@ -195,6 +195,7 @@ TEST_F(RewardTest, RankEightUnlocksTheRelicCoursesAndRelicModeOnce) {
     EXPECT_TRUE(Reward::Pending().empty());
 }
 
+// The unlock chain: the registry's lookup and the unlocks a finished course queues agree with it.
 TEST_F(RewardTest, TheUnlockChainOpensTheNextCoursesInOrder) {
     struct Case {
         int course;
@@ -202,12 +203,19 @@ TEST_F(RewardTest, TheUnlockChainOpensTheNextCoursesInOrder) {
     };
     const Case cases[] = {
         {CName::keep_par, {CName::stairway_par, CName::geometry}},
+        {CName::keep_relic, {}},
+        {CName::stairway_par, {CName::cage_par}},
+        {CName::stairway_relic, {}},
         {CName::cage_par, {}},
-        {CName::tropical, {}},
+        {CName::cage_relic, {}},
+        {CName::geometry, {CName::colour}},
         {CName::colour, {CName::mantle}},
+        {CName::mantle, {CName::tropical}},
+        {CName::tropical, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.course);
+        EXPECT_EQ(Data::CoursesUnlockedBy(c.course), c.unlocked);
         Reward::ClearQueue();
         Reward::UnlockCourseFromCourse(c.course);
         std::vector<int> queued;
