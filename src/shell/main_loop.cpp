@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/data.h"
+#include "core/fps_demo.h"
 #include "core/global_record.h"
 #include "core/message.h"
 #include "core/pmanager.h"
@@ -34,6 +35,8 @@ void Main::frame() {
     TakeInput();
     Keys::inst().Step(services_->clock.milliseconds());
     mainloop();
+    // The frame counter measures every frame the game gets, blocked or not; off, it does nothing.
+    if (fpsDemo) fpsDemo->checkFPS();
     services_->sound.update();
 }
 

@@ -44,9 +44,12 @@ TEST_F(DiagnosticsTest, LogIsWrittenOnlyInTestModeWithTheInfoShown) {
         EXPECT_EQ(Data::debug_string, c.written ? " Testing   --42\n" : " ")
             << c.testmode << c.showdebuginfo;
     }
-    Trace::t("anything");  // the trace sink takes every kind of value and keeps nothing
+    // The trace sink and the general debug text take every kind of value and keep nothing.
+    const std::string log = Data::debug_string;
+    Trace::t("anything");
     Trace::t(3.5);
     Set::DebugText("nothing");
+    EXPECT_EQ(Data::debug_string, log);
 }
 
 TEST_F(DiagnosticsTest, LogKeepsTheLastFifteenMessages) {
@@ -107,7 +110,10 @@ TEST(FPSDemo, CountsFramesOverSpansOfAboutASecond) {
         counter.RemoveFPScounter();
         EXPECT_FALSE(counter.fps);
         EXPECT_EQ(counter.numChildren(), 0);
+        step.ms += 5000;
         counter.checkFPS();  // off: nothing to count
+        EXPECT_EQ(counter.framesNumber, 0);
+        EXPECT_FALSE(counter.fps);
     }
 }
 

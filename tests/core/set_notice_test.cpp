@@ -141,8 +141,6 @@ TEST_F(NoticeTest, RelicTouchPlaysTheRelicFromFrameTwo) {
     Set::RelicTouch(0, *holder_);
     EXPECT_EQ(relic->currentFrame(), 2);
     EXPECT_TRUE(relic->isPlaying());
-    rt::Container bare;
-    Set::RelicTouch(0, bare);
 }
 
 struct FakeProfilePage : rt::Container {

@@ -8,6 +8,7 @@
 
 #include "core/shell_state.h"
 #include "core/sound_fakes.h"
+#include "runtime/scene/trace.h"
 
 namespace nf {
 namespace {
@@ -159,11 +160,23 @@ TEST_F(SfxTest, AChannelWithoutPlaybackIgnoresVolumePanAndStop) {
     sound.refuseAll = true;
     SFX::playSound("biff1", SChan::gen, 1);
     EXPECT_EQ(SFX::schanArray[SChan::gen], nullptr);
+    const std::size_t plays = sound.plays.size();
+    const double channelVolume = SFX::chanvol[SChan::gen];
     SFX::volumeSound(SChan::gen, 0.5);
     SFX::panSound(SChan::gen, 1);
     SFX::stopSound(SChan::gen);
-    SFX::volumeSound(SChan::total, 1);  // no such channel: traced, nothing happens
-    SUCCEED();
+    EXPECT_EQ(SFX::schanArray[SChan::gen], nullptr);
+    EXPECT_EQ(sound.plays.size(), plays) << "nothing was started to take the calls";
+    EXPECT_DOUBLE_EQ(SFX::chanvol[SChan::gen], channelVolume);
+    EXPECT_EQ(SFX::chanloopref[SChan::gen], "");
+
+    // No such channel: traced, and nothing happens.
+    std::vector<std::string> traces;
+    const rt::TraceSink old = rt::setTraceSink([&traces](std::string_view m) { traces.emplace_back(m); });
+    SFX::volumeSound(SChan::total, 1);
+    SFX::stopSound(-1);
+    rt::setTraceSink(old);
+    EXPECT_EQ(traces, (std::vector<std::string>{"SFX: no sound channel 14", "SFX: no sound channel -1"}));
 }
 
 }  // namespace

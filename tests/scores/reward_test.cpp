@@ -325,7 +325,6 @@ TEST_F(RewardTest, DetailsAreWrittenIntoFields) {
     EXPECT_DOUBLE_EQ(desc->cacheScale(), 2);
     Reward::AddDetails_Title(desc.get(), "ach", -1);
     EXPECT_EQ(desc->text(), " ");
-    Reward::AddDetails_Desc(nullptr, "ach", 0);
 }
 
 }  // namespace

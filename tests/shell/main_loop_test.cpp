@@ -5,12 +5,15 @@
 #include <sstream>
 
 #include "core/course_record.h"
+#include "core/fps_demo.h"
 #include "core/global_record.h"
 #include "core/message.h"
 #include "core/save_stores.h"
 #include "enums/menus.h"
 #include "fake_screens.h"
+#include "runtime/app/clock.h"
 #include "runtime/scene/clip.h"
+#include "runtime/text/text_field.h"
 #include "shell_fixture.h"
 
 namespace nf {
@@ -73,6 +76,31 @@ TEST_F(Started, TheOverlayOfThePlatformStopsEverything) {
     run.RunTo(run.frame() + 1);
     EXPECT_EQ(ShellState::inc, inc + 1);
     EXPECT_EQ(main.mouseb, 2);
+}
+
+// The frame counter counts the frames the shell runs while it is on, the platform's overlay
+// included, and shows their rate after each second.
+TEST_F(Started, TheFrameCounterCountsEveryFrameWhileItIsOn) {
+    struct RunClock final : rt::Clock {
+        explicit RunClock(const ShellRun& r) : run(r) {}
+        std::int64_t milliseconds() const override { return std::int64_t(run.frame()) * 1000 / 30; }
+        const ShellRun& run;
+    } clock(run);
+    main.fpsDemo = std::make_shared<FPSDemo>(clock);
+    run.RunTo(run.frame() + 5);  // off: nothing counted
+    EXPECT_EQ(main.fpsDemo->framesNumber, 0);
+
+    main.fpsDemo->AddFPScounter();
+    run.RunTo(run.frame() + 10);
+    EXPECT_EQ(main.fpsDemo->framesNumber, 10);
+    run.host().sdk().showOverlay();
+    run.RunTo(run.frame() + 21);  // 31 frames: the first span past one second
+    // 31 frames in 1034 ms (frames 284 to 315 of the frame clock): 29.98, cut to one decimal.
+    ASSERT_EQ(run.frame(), 315);
+    EXPECT_EQ(main.fpsDemo->fps->text(), "FPS: 29.9");
+    EXPECT_EQ(main.fpsDemo->framesNumber, 0);
+    run.host().sdk().hideOverlay();
+    main.fpsDemo.reset();
 }
 
 TEST_F(Started, ATapThatClosesATipAlsoReachesTheScreen) {
