@@ -80,7 +80,9 @@ void BallManager::SetToHoleLaunchValues(PlayField& course, int hole) {
     }
     cfz = cfloor * 100;
     const rt::DisplayObject* start = nullptr;
-    for (int floor = 1; floor <= PlayField::floorTot && !start; ++floor) start = Zones::FindClip(course, floor, "ballstart");
+    for (int floor = 1; floor <= PlayField::floorTot && !start; ++floor) {
+        start = Zones::FindClip(course, floor, "ballstart");
+    }
     if (start) {
         xp = start->x();
         yp = start->y();

@@ -7,12 +7,7 @@ namespace nf::greens {
 
 rt::DisplayObject* Child(const rt::DisplayObject* parent, std::string_view name) {
     const auto* container = dynamic_cast<const rt::Container*>(parent);
-    if (!container) return nullptr;
-    // Walked by hand rather than through childByName, which hands out an owning copy per call.
-    for (const auto& child : container->children()) {
-        if (child->name() == name) return child.get();
-    }
-    return nullptr;
+    return container ? container->childNamed(name) : nullptr;
 }
 
 rt::Clip* ClipChild(const rt::DisplayObject* parent, std::string_view name) {
@@ -20,10 +15,9 @@ rt::Clip* ClipChild(const rt::DisplayObject* parent, std::string_view name) {
 }
 
 bool ShapeContains(const rt::DisplayObject& object, const rt::DisplayObject& floors, double x, double y) {
-    // The runtime tests points in the root's space; the hidden greens may sit inside a tree.
-    rt::Point p{x, y};
-    if (const rt::Container* space = floors.parent()) p = space->localToGlobal(p);
-    return object.hitTestPoint(p.x, p.y, true);
+    // The hidden greens may sit inside a tree or stand alone, where their parent's space is the root's.
+    if (const rt::Container* space = floors.parent()) return object.hitTestPoint({x, y}, *space, true);
+    return object.hitTestPoint(x, y, true);
 }
 
 }  // namespace nf::greens

@@ -48,7 +48,6 @@ struct BallArt {
     rt::Clip* effect = nullptr;         // labels "fireball", "candle", "propellor" with those children
     rt::DisplayObject* colour = nullptr;  // tinted toward black by the ball's shade
     rt::DisplayObject* motionCopy = nullptr;  // the motion-blur copy, tinted with it
-    rt::Clip* drop = nullptr;           // the drop clip, label "burnup"
     rt::DisplayObject* paintball1 = nullptr;  // the trips' paint cover, two layers
     rt::DisplayObject* paintball2 = nullptr;
     rt::Clip* ball = nullptr;     // the ball itself (masked.ball), label "eat"
@@ -140,6 +139,8 @@ public:
     virtual void Ball_Visibility(bool visible) = 0;
     virtual void BallGlow(bool on) = 0;
     virtual void BallFlare() = 0;
+    // Ripples on water under the ball.
+    virtual void Ballripple(int count) = 0;
     virtual void InfoOpen(int view) = 0;
     virtual void ModUICheck(int modtype) = 0;
     // The controller copies its state slots into the course record.
@@ -151,6 +152,8 @@ public:
     // Copies the relic pickups' collected flags into the course record (relic courses).
     virtual void StoreCollected() = 0;
     virtual BallArt ballArt() = 0;
+    // The ball's drop clip, placed at the ball and shown, plays from `label` ("burnup").
+    virtual void ShowBallDrop(std::string_view label) = 0;
     // `count` particles of `type` at the ball's drawn position, spread up to ±`spread` in x and y.
     virtual void BallParticles(int type, int count, double scale, double spread = 0) = 0;
     // The marks a ball leaves on the trips' paint layer: a paint splash of `scale` under the ball,

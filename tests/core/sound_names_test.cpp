@@ -88,6 +88,7 @@ TEST_F(SoundNames, EverySoundTheGameAsksForIsInTheLibrary) {
         {"course music", [] { return courseMusic(); }, 10},
         {"the presets", [this] { return presetsPlayed(); }, 20},
     };
+    const auto has = [&](const std::string& name) { return std::binary_search(known.begin(), known.end(), name); };
     for (const auto& s : sources) {
         SCOPED_TRACE(s.source);
         const std::vector<std::string> names = s.names();
@@ -95,7 +96,8 @@ TEST_F(SoundNames, EverySoundTheGameAsksForIsInTheLibrary) {
         std::string missing;
         for (const std::string& found : names) {
             const std::string name = found.substr(0, found.find(' '));
-            if (!std::binary_search(known.begin(), known.end(), name)) missing += "\n  " + found;
+            // A sound played with variants is in the library as its numbered takes.
+            if (!has(name) && !has(name + "1")) missing += "\n  " + found;
         }
         EXPECT_TRUE(missing.empty()) << "sounds the library lacks:" << missing;
     }

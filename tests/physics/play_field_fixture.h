@@ -14,6 +14,9 @@
 
 #include "core/save_data.h"
 #include "core/save_fixture.h"
+#include "coursecode/course_zones_base.h"
+#include "physics/ball_physics.h"
+#include "physics/collision_border.h"
 #include "physics/ball_manager.h"
 #include "physics/play_field.h"
 #include "physics/zones_lookup.h"
@@ -99,6 +102,7 @@ public:
     void Ball_Visibility(bool visible) override { ballvisible = visible; }
     void BallGlow(bool) override {}
     void BallFlare() override {}
+    void Ballripple(int) override { ++ripples; }
     void InfoOpen(int view) override { infoopened.push_back(view); }
     void ModUICheck(int) override {}
     void SaveStates() override { ++savedstates; }
@@ -106,6 +110,7 @@ public:
     void CheckCollected() override {}
     void StoreCollected() override {}
     BallArt ballArt() override { return {}; }
+    void ShowBallDrop(std::string_view label) override { drops.emplace_back(label); }
     void BallParticles(int type, int count, double, double) override { particles.push_back({type, count}); }
     void PaintMark(double) override {}
     void ExplosionMark() override {}
@@ -141,6 +146,7 @@ public:
     int shellframe = 0;
     int vapourised = 0;
     int rests = 0;
+    int ripples = 0;
     int savedstates = 0;
     bool ballvisible = true;
     double lastvolume = 0;
@@ -148,6 +154,7 @@ public:
     std::vector<int> infoopened;
     std::vector<std::pair<int, int>> particles;
     std::vector<std::string> sounds;
+    std::vector<std::string> drops;
     std::vector<int> stopped;
 
 private:
@@ -174,9 +181,35 @@ protected:
         course.PlaceHitPoint(ball);
     }
     CourseRecord record() const { return course.record(); }
+    // The ball put in play by a putt at the current clock time.
+    void Putt() {
+        course.mode = Mode::inplay;
+        course.stopwatch_inplay = course.stopwatch_hit = course.sessionTime();
+        ball.hitball = 0;
+    }
+    // Frames of the course: the clocks advance, then the physics runs.
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ++course.sessionFrame;
+            ++course.shellframe;
+            Ball_Physics(course, ball, walls, *zones);
+        }
+    }
+    // Runs frames until `done` holds (at most `limit`); the number of frames run.
+    template <class Done>
+    int RunUntil(Done done, int limit = 600) {
+        int frames = 0;
+        while (!done() && frames < limit) {
+            RunFrames(1);
+            ++frames;
+        }
+        return frames;
+    }
 
     TestField course;
     BallManager ball;
+    CollisionBorder walls;
+    std::unique_ptr<Course_ZonesBase> zones = std::make_unique<Course_ZonesBase>();
 };
 
 }  // namespace nf

@@ -210,7 +210,11 @@ void DisplayObject::setHeight(double h) {
 
 // --- hit tests ---
 
-bool DisplayObject::hitContent(Point local, bool) const { return contentBounds().contains(local); }
+bool DisplayObject::hitContent(Point local, bool) const {
+    // An empty box sits at the origin; nothing drawn is never hit, not even there.
+    const Rect content = contentBounds();
+    return !content.isEmpty() && content.contains(local);
+}
 
 bool DisplayObject::maskAllows(Point local, bool exact) const {
     const DisplayObject* m = maskObject_;

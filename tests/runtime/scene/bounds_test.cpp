@@ -168,6 +168,17 @@ TEST(HitTest, PointsInAGivenSpace) {
     EXPECT_FALSE(zone->hitTestPoint({0, 0}, *zone, true));
 }
 
+TEST(HitTest, NothingDrawnIsNeverHitNotEvenAtItsOrigin) {
+    auto floors = std::make_shared<Container>();
+    auto ground = std::make_shared<Container>();  // a floor without ground on this hole
+    floors->addChild(ground);
+    floors->setScale(8);
+    floors->setPosition(1218, 562.5);
+    EXPECT_FALSE(ground->hitTestPoint(1218, 562.5, true));
+    ground->addChild(std::make_shared<Container>());
+    EXPECT_FALSE(ground->hitTestPoint(1218, 562.5, true));
+}
+
 TEST(HitTest, MaskLimitsHitsAndIsNotHitItself) {
     auto holder = std::make_shared<Container>();
     auto art = box(0, 0, 10, 10);
