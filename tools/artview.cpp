@@ -1,6 +1,6 @@
 // artview SYMBOL FRAME OUT.png [ART_FOLDER]
 // Renders one library symbol, at a frame number or label, into a PNG just large enough to hold it.
-// The art folder defaults to the game's own (assets/art).
+// The art folder defaults to the game's own (assets/art and the art the build compiles).
 
 #include <charconv>
 #include <cmath>
@@ -47,10 +47,11 @@ std::string showFrame(rt::DisplayObject& art, std::string_view frame) {
 int main(int argc, char** argv) {
     if (argc != 4 && argc != 5) return fail("usage: artview SYMBOL FRAME OUT.png [ART_FOLDER]");
     const std::string symbol = argv[1];
-    const std::string folder = argc == 5 ? argv[4] : std::string(NF_ASSET_DIR) + "/art";
+    const std::vector<std::string> folders = argc == 5 ? std::vector<std::string>{argv[4]} : rt::ArtLibrary::gameFolders();
+    const std::string folder = folders.front();
 
     rt::ArtLibrary& library = rt::ArtLibrary::shared();
-    library.loadFolder(folder);  // faults are traced; the symbols that loaded can still be shown
+    library.loadFolders(folders);  // faults are traced; the symbols that loaded can still be shown
     if (!library.has(symbol)) return fail("no symbol \"" + symbol + "\" in " + folder);
     const std::shared_ptr<rt::DisplayObject> art = library.create(symbol);
     if (const std::string error = showFrame(*art, argv[2]); !error.empty()) return fail(symbol + ": " + error);

@@ -79,8 +79,8 @@ void Main::init(rt::Services& services) {
     Data::rng().use(services.random);
     // The art and the texts every later step builds with.
     if (rt::ArtLibrary::shared().size() == 0)
-        rt::ArtLibrary::shared().loadFolder(entries->artDir.empty() ? std::string(NF_ASSET_DIR) + "/art"
-                                                                    : entries->artDir.string());
+        rt::ArtLibrary::shared().loadFolders(entries->artDir.empty() ? rt::ArtLibrary::gameFolders()
+                                                                     : std::vector<std::string>{entries->artDir.string()});
     Loc::LoadSheet(Loc::DefaultSheetPath());
 
     // 1. The developer's debug text, hidden until test mode shows it.

@@ -39,6 +39,14 @@ bool ArtLibrary::loadFolder(const std::string& folder) {
     return loadFiles(files, folder);
 }
 
+bool ArtLibrary::loadFolders(const std::vector<std::string>& folders) {
+    bool clean = true;
+    for (const std::string& folder : folders) clean = loadFolder(folder) && clean;
+    return clean;
+}
+
+std::vector<std::string> ArtLibrary::gameFolders() { return {std::string(NF_ASSET_DIR) + "/art", NF_BUILT_ART_DIR}; }
+
 bool ArtLibrary::loadFile(const std::string& path) {
     return loadFiles({path}, fs::path(path).parent_path().string());
 }

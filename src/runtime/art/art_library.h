@@ -26,6 +26,11 @@ public:
     // between symbols may cross files. Faults (each naming file, symbol and fault) are traced and
     // kept in errors(); the intact parts still load. False when any fault was found.
     bool loadFolder(const std::string& folder);
+    // Every folder in turn (a symbol of one may place symbols of another); false when any faulted.
+    bool loadFolders(const std::vector<std::string>& folders);
+    // The game's own art: the hand-made files of assets/art, then the art the build compiles
+    // (the greens and course artwork made from assets/holes).
+    static std::vector<std::string> gameFolders();
     bool loadFile(const std::string& path);
     // One art file's text; `name` stands for the file in messages, bitmap files are found from
     // `folder`.

@@ -1,0 +1,652 @@
+// The course animation and the occlusion mask, drawn from the same geometry as the greens through
+// the green projection: floor tops in the location's colours, darker side faces down to the floor
+// below, soft shadows, raised wall rims, the cup, and each zone kind drawn the way it plays.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <set>
+
+#include "greens/compile.h"
+
+namespace greens {
+namespace {
+
+constexpr double kViewX = 0.6156614753256582, kViewY = 0.788010753606722;  // toward the viewer
+constexpr double kLightX = -0.45, kLightY = -0.89;                          // light from the back left
+constexpr int kDropFrames = 10;
+constexpr double kDropHeight = 90;  // art units a layer falls through while it builds in
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb parse(const std::string& hex) {
+    unsigned v = 0;
+    std::sscanf(hex.c_str() + 1, "%x", &v);
+    return {double((v >> 16) & 255), double((v >> 8) & 255), double(v & 255)};
+}
+
+std::string hex(Rgb c) {
+    auto ch = [](double v) { return static_cast<unsigned>(std::clamp(std::lround(v), 0L, 255L)); };
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", ch(c.r), ch(c.g), ch(c.b));
+    return buf;
+}
+
+std::string shade(const std::string& colour, double factor) {
+    const Rgb c = parse(colour);
+    return hex({c.r * factor, c.g * factor, c.b * factor});
+}
+
+
+const std::map<std::string, std::string> kLookColours = {
+    {"ramp", "#c9a56b"},     {"bowl", "#8fbf5a"},  {"magnet", "#c0392b"}, {"rough", "#4f7d32"},
+    {"sand", "#e3cf8f"},     {"water", "#3d8fd1"}, {"pit", "#1e2a16"},    {"pipe", "#5d6770"},
+    {"conveyor", "#44484d"}, {"lift", "#e0b43a"},  {"platform", "#b9b2a4"}, {"pen", "#9a7b52"},
+    {"grass", "#7cc653"},    {"plank", "#a8773f"}, {"cup", "#15140f"},    {"tee", "#d8efb8"},
+    {"canopy", "#23421b"},
+};
+
+// One art symbol's worth of filled and stroked paths.
+class Paths {
+public:
+    void fill(const std::vector<Polygon>& polygons, const std::string& colour, double alpha = 1) {
+        const std::string d = pathData(polygons);
+        if (d.empty()) return;
+        Json p = {{"d", d}, {"fill", colour}};
+        if (alpha != 1) p["fillAlpha"] = alpha;
+        paths_.push_back(std::move(p));
+    }
+    void stroke(const std::vector<Polygon>& lines, const std::string& colour, double width, double alpha = 1) {
+        std::string d;
+        for (const Polygon& l : lines) {
+            if (l.size() < 2) continue;
+            if (!d.empty()) d += ' ';
+            d += "M " + number(l[0].x) + " " + number(l[0].y);
+            for (size_t i = 1; i < l.size(); ++i) d += " L " + number(l[i].x) + " " + number(l[i].y);
+        }
+        if (d.empty()) return;
+        paths_.push_back({{"d", d}, {"stroke", {{"width", width}, {"color", colour}, {"alpha", alpha}, {"cap", "round"}, {"join", "round"}}}});
+    }
+    bool empty() const { return paths_.empty(); }
+    Json symbol(const std::string& name) const { return {{"name", name}, {"kind", "shape"}, {"paths", paths_}}; }
+
+private:
+    Json paths_ = Json::array();
+};
+
+Polygon project(const Projection& pr, const Polygon& p, double z) {
+    Polygon out;
+    out.reserve(p.size());
+    for (const Point& q : p) out.push_back(pr.art(q.x, q.y, z));
+    return out;
+}
+
+Point centroid(const Polygon& p) {
+    Point c;
+    for (const Point& q : p) c = {c.x + q.x, c.y + q.y};
+    return {c.x / double(p.size()), c.y / double(p.size())};
+}
+
+Polygon shrink(const Polygon& p, double factor) {
+    const Point c = centroid(p);
+    Polygon out;
+    for (const Point& q : p) out.push_back({c.x + (q.x - c.x) * factor, c.y + (q.y - c.y) * factor});
+    return out;
+}
+
+Polygon offset(const Polygon& p, double dx, double dy) {
+    Polygon out;
+    for (const Point& q : p) out.push_back({q.x + dx, q.y + dy});
+    return out;
+}
+
+// The convex hull of the points (monotone chain), for the silhouette of a swept footprint.
+Polygon convexHull(Polygon p) {
+    std::sort(p.begin(), p.end(), [](const Point& a, const Point& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (p.size() < 3) return p;
+    auto cross = [](const Point& o, const Point& a, const Point& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    Polygon h(2 * p.size());
+    size_t k = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+        h[k++] = p[i];
+    }
+    for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(h[k - 2], h[k - 1], p[i - 1]) <= 0) --k;
+        h[k++] = p[i - 1];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
+double depthOf(Point p) { return p.x * kViewX + p.y * kViewY; }
+
+// A vertical face between two heights along one edge, for the sides of floors, walls and ramps.
+struct Face {
+    Polygon art;
+    double depth;
+    double light;
+};
+
+// The faces of an outline's edges that look toward the viewer. `outward` is +1 when the polygon's
+// outside is the void (a floor's outline, a wall) and -1 for a cut-out, whose void is inside.
+void facesOf(const Polygon& p, int outward, double top, double bottom, const Projection& pr, std::vector<Face>& out) {
+    const double sense = (signedArea(p) > 0 ? 1 : -1) * outward;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Point a = p[i], b = p[(i + 1) % p.size()];
+        const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        if (len == 0) continue;
+        const double nx = dy / len * sense, ny = -dx / len * sense;
+        if (nx * kViewX + ny * kViewY <= 0) continue;
+        out.push_back({{pr.art(a.x, a.y, top), pr.art(b.x, b.y, top), pr.art(b.x, b.y, bottom), pr.art(a.x, a.y, bottom)},
+                       depthOf({(a.x + b.x) / 2, (a.y + b.y) / 2}),
+                       nx * kLightX + ny * kLightY});
+    }
+}
+
+void drawFaces(std::vector<Face>& faces, const std::string& colour, Paths& paths) {
+    std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.depth < b.depth; });
+    for (const Face& f : faces) paths.fill({f.art}, shade(colour, 0.82 + 0.18 * f.light));
+}
+
+double profile(double e, int curve, bool unsteep) {
+    e = std::clamp(e, 0.0, 1.0);
+    switch (curve) {
+        case 1:
+            return unsteep ? e * (1 - e) + std::sqrt(1 - (1 - e) * (1 - e)) * e : std::sqrt(1 - (1 - e) * (1 - e));
+        case -1:
+            return unsteep ? 0.8 * e * e + (1 - std::sqrt(1 - e * e)) * (1 - 0.8 * e) : 1 - std::sqrt(1 - e * e);
+        case 2:
+            return 1 - (std::cos(std::numbers::pi * e) + 1) / 2;
+        default:
+            return e;
+    }
+}
+
+struct Local {
+    const ZoneSource& z;
+    Point at(double lx, double ly) const {
+        const double r = z.rotation * std::numbers::pi / 180, c = std::cos(r), s = std::sin(r);
+        const double x = lx * z.scaleX, y = ly * z.scaleY;
+        return {z.x + x * c - y * s, z.y + x * s + y * c};
+    }
+};
+
+std::string lookColour(const LocationSource& loc, const std::string& look) {
+    const auto own = loc.palette.looks.find(look);
+    return own != loc.palette.looks.end() ? own->second : kLookColours.at(look);
+}
+
+// A ramp as strips along its length, each at the heights its profile gives, lit by its slope, with
+// chevrons pointing downhill; a raised ramp shows its side toward the viewer.
+void drawRamp(const ZoneSource& z, double base, const LocationSource& loc, const Projection& pr, Paths& paths) {
+    constexpr int kStrips = 12;
+    const Local local{z};
+    auto elevation = [&](double d) {
+        const double e = z.symmetry ? 1 - std::abs(2 * d - 1) : 1 - d;
+        return profile(e, z.curve, z.unsteep) * z.height;
+    };
+    const std::string colour = lookColour(loc, z.look);
+    const double r = z.rotation * std::numbers::pi / 180;
+    const Point u{-std::sin(r), std::cos(r)};
+    if (z.height > 0) {
+        std::vector<Face> faces;
+        for (const double side : {-50.0, 50.0}) {
+            Polygon art;
+            for (int i = 0; i <= kStrips; ++i) {
+                const Point p = local.at(side, 100.0 * i / kStrips);
+                art.push_back(pr.art(p.x, p.y, base + elevation(double(i) / kStrips)));
+            }
+            for (int i = kStrips; i >= 0; --i) {
+                const Point p = local.at(side, 100.0 * i / kStrips);
+                art.push_back(pr.art(p.x, p.y, base));
+            }
+            const Point n{std::cos(r) * (side > 0 ? 1 : -1), std::sin(r) * (side > 0 ? 1 : -1)};
+            if (n.x * kViewX + n.y * kViewY > 0) faces.push_back({art, 0, n.x * kLightX + n.y * kLightY});
+        }
+        drawFaces(faces, shade(colour, 0.6), paths);
+    }
+    for (int i = 0; i < kStrips; ++i) {
+        const double d0 = double(i) / kStrips, d1 = double(i + 1) / kStrips;
+        const double z0 = base + elevation(d0), z1 = base + elevation(d1);
+        const Point a = local.at(-50, 100 * d0), b = local.at(50, 100 * d0), c = local.at(50, 100 * d1), d = local.at(-50, 100 * d1);
+        const Polygon art = {pr.art(a.x, a.y, z0), pr.art(b.x, b.y, z0), pr.art(c.x, c.y, z1), pr.art(d.x, d.y, z1)};
+        const double dz = z1 - z0, run = 100 * z.scaleY / kStrips;
+        const double downhill = dz < 0 ? 1 : -1;  // along u
+        const double lit = (u.x * kLightX + u.y * kLightY) * downhill * std::min(1.0, std::abs(dz) / run * 1.5);
+        paths.fill({art}, shade(colour, 1 + 0.3 * lit));
+    }
+    std::vector<Polygon> chevrons;
+    for (const double d : {0.2, 0.45, 0.7}) {
+        const double dz = elevation(d + 0.05) - elevation(d - 0.05);
+        if (std::abs(dz) < 1e-6) continue;
+        const double tip = dz < 0 ? 0.08 : -0.08;  // points downhill
+        Polygon v;
+        for (const auto& [lx, ld] : {std::pair{-18.0, d}, std::pair{0.0, d + tip}, std::pair{18.0, d}}) {
+            const Point p = local.at(lx, 100 * ld);
+            v.push_back(pr.art(p.x, p.y, base + elevation(ld) + 0.5));
+        }
+        chevrons.push_back(v);
+    }
+    paths.stroke(chevrons, shade(colour, 1.35), 2.2, 0.8);
+}
+
+// A bowl or mound as nested discs, each at the height of its radius, darker the deeper it lies.
+void drawBowl(const ZoneSource& z, double base, const LocationSource& loc, const Projection& pr, Paths& paths) {
+    constexpr int kRings = 10;
+    const double radius = 100 * z.scaleY, inner = radius * z.inner;
+    const bool funnel = z.kind == "wormhole";
+    auto elevation = [&](double rho) {
+        double e = rho <= inner ? 1 : (radius - rho) / (radius - inner);
+        if (z.flip) e = 1 - e;
+        return (funnel ? profile(e, -1, true) : profile(e, z.curve, false)) * z.height;
+    };
+    const std::string colour = lookColour(loc, z.look);
+    for (int k = 0; k <= kRings; ++k) {
+        const double rho = k == kRings ? inner : radius - (radius - inner) * k / kRings;
+        if (rho <= 0.5) break;
+        const double h = elevation(rho);
+        const double t = h / std::abs(z.height);  // -1 deepest .. 1 highest
+        paths.fill({project(pr, discPolygon(z.x, z.y, rho), base + h)}, shade(colour, 1 + 0.3 * t));
+    }
+    paths.stroke({project(pr, discPolygon(z.x, z.y, radius), base)}, shade(colour, 0.7), 1.5, 0.7);
+}
+
+std::vector<Point> gridInside(const Polygon& p, double step) {
+    double x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
+    for (const Point& q : p) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    std::vector<Point> out;
+    int row = 0;
+    for (double y = y0 + step / 2; y < y1; y += step, ++row)
+        for (double x = x0 + step / 2 + (row % 2) * step / 2; x < x1; x += step)
+            if (insidePolygon(p, {x, y})) out.push_back({x, y});
+    return out;
+}
+
+void drawFlatZone(const ZoneSource& z, double base, const LocationSource& loc, const Projection& pr, Paths& paths) {
+    const Polygon outline = zoneOutline(z);
+    const std::string colour = lookColour(loc, z.look);
+    const Local local{z};
+    auto flat = [&](const Polygon& p, double lift = 0) { return project(pr, p, base + lift); };
+    const std::string& look = z.look;
+    if (look == "cup") {
+        const double r = 50 * z.scaleX;
+        paths.fill({flat(discPolygon(z.x, z.y, r))}, shade(loc.palette.rim, 0.9));
+        paths.fill({flat(discPolygon(z.x, z.y, r * 0.72))}, colour);
+        paths.fill({flat(offset(discPolygon(z.x, z.y, r * 0.5), -1, -1))}, shade(colour, 0.6));
+        return;
+    }
+    if (look == "tee") {
+        paths.fill({flat(discPolygon(z.x, z.y, 50 * z.scaleX))}, colour, 0.85);
+        paths.stroke({flat(discPolygon(z.x, z.y, 50 * z.scaleX))}, shade(colour, 0.7), 1);
+        return;
+    }
+    if (look == "platform") {
+        const double h = std::max(0.0, z.height);
+        if (h > 0) {
+            std::vector<Face> faces;
+            facesOf(outline, 1, base + h, base, pr, faces);
+            drawFaces(faces, shade(colour, 0.7), paths);
+        }
+        paths.fill({flat(outline, h)}, colour);
+        return;
+    }
+    if (look == "pipe") {
+        paths.fill({flat(outline)}, shade(colour, 1.25));
+        paths.fill({flat(shrink(outline, 0.78))}, shade(colour, 0.35));
+        paths.fill({flat(offset(shrink(outline, 0.5), -1, -1))}, "#050505");
+        return;
+    }
+    paths.fill({flat(outline)}, colour, look == "water" ? 0.92 : 1);
+    if (look == "water") {
+        std::vector<Polygon> closed;
+        for (Polygon& l : std::vector<Polygon>{flat(shrink(outline, 0.78)), flat(shrink(outline, 0.5))}) {
+            l.push_back(l.front());
+            closed.push_back(l);
+        }
+        paths.stroke(closed, "#bfe3ff", 1.4, 0.55);
+    } else if (look == "rough" || look == "sand" || look == "pen") {
+        std::vector<Polygon> dots;
+        for (const Point& p : gridInside(outline, look == "pen" ? 10 : 7)) dots.push_back(flat(discPolygon(p.x, p.y, 1.1, 6)));
+        paths.fill(dots, shade(colour, look == "sand" ? 0.85 : 0.7));
+        if (look == "pen") {
+            Polygon fence = flat(outline, 6);
+            fence.push_back(fence.front());
+            paths.stroke({fence}, shade(colour, 0.55), 2);
+        }
+    } else if (look == "pit" || look == "canopy") {
+        paths.fill({flat(shrink(outline, 0.75))}, shade(colour, 0.55));
+        if (look == "canopy") {
+            std::vector<Polygon> leaves;
+            for (const Point& p : gridInside(outline, 12)) leaves.push_back(flat(discPolygon(p.x, p.y, 4, 8), 2));
+            paths.fill(leaves, shade(colour, 1.4), 0.8);
+        }
+    } else if (look == "conveyor") {
+        std::vector<Polygon> chevrons;
+        for (double ly = -35; ly <= 35; ly += 17.5) {
+            Polygon v;
+            for (const auto& [lx, dy] : {std::pair{-30.0, -8.0}, std::pair{0.0, 8.0}, std::pair{30.0, -8.0}}) {
+                const Point p = local.at(lx, ly + dy);
+                v.push_back(pr.art(p.x, p.y, base + 0.5));
+            }
+            chevrons.push_back(v);
+        }
+        paths.stroke(chevrons, "#f2c14e", 2.2, 0.9);
+    } else if (look == "lift") {
+        Polygon rim = flat(shrink(outline, 0.86));
+        rim.push_back(rim.front());
+        paths.stroke({rim}, "#1d1d1d", 2.5, 0.9);
+        Polygon arrow;
+        for (const auto& [lx, ly] : {std::pair{-20.0, 10.0}, std::pair{0.0, -22.0}, std::pair{20.0, 10.0}}) {
+            const Point p = local.at(lx, ly);
+            arrow.push_back(pr.art(p.x, p.y, base + 0.5));
+        }
+        paths.fill({arrow}, "#1d1d1d", 0.85);
+    } else if (look == "grass") {
+        std::vector<Polygon> tufts;
+        for (const Point& p : gridInside(outline, 9)) tufts.push_back({pr.art(p.x - 1.5, p.y, base), pr.art(p.x, p.y, base + 6), pr.art(p.x + 1.5, p.y, base)});
+        paths.stroke(tufts, shade(colour, 0.75), 1, 0.8);
+    } else if (look == "plank") {
+        std::vector<Polygon> seams;
+        for (double ly = -40; ly <= 40; ly += 10) {
+            const Point a = local.at(-50, ly), b = local.at(50, ly);
+            seams.push_back({pr.art(a.x, a.y, base + 0.3), pr.art(b.x, b.y, base + 0.3)});
+        }
+        paths.stroke(seams, shade(colour, 0.6), 1, 0.8);
+    } else if (look == "magnet") {
+        std::vector<Polygon> rings;
+        for (const double f : {0.75, 0.5, 0.25}) {
+            Polygon ring = flat(shrink(outline, f));
+            ring.push_back(ring.front());
+            rings.push_back(ring);
+        }
+        paths.stroke(rings, "#f4f4f4", 1.5, 0.8);
+    }
+}
+
+int lowerFloor(const HoleSource& hole, int n) {
+    int below = 0;
+    for (const FloorSource& f : hole.floors)
+        if (f.floor < n) below = std::max(below, f.floor);
+    return below;
+}
+
+// One floor's art: the shadow it casts, its sides, its top (the child "top", which the ball rolls
+// on exactly), its zones and its walls.
+std::string floorArt(const LocationSource& loc, const HoleSource& hole, const FloorSource& floor, Json& symbols) {
+    const Projection pr = projectionFor(loc.rows[static_cast<size_t>(hole.index)]);
+    const std::string prefix = loc.animation + "_" + hole.name + "_f" + std::to_string(floor.floor);
+    const double top = 100.0 * floor.floor;
+    const int below = lowerFloor(hole, floor.floor);
+    const double depth = floor.depth > 0 ? floor.depth : below > 0 ? top - 100.0 * below : 40;
+    Json children = Json::array();
+    auto add = [&](const Paths& p, const std::string& suffix, const std::string& name = "") {
+        if (p.empty()) return;
+        symbols.push_back(p.symbol(prefix + "_" + suffix));
+        Json child = {{"symbol", prefix + "_" + suffix}};
+        if (!name.empty()) child["name"] = name;
+        children.push_back(child);
+    };
+
+    Paths shadow;
+    for (const Outline& o : floor.ground) {
+        // The shadow falls on the highest floor whose ground lies under the piece; over the void
+        // there is nothing to fall on.
+        const Point c = centroid(o.outer);
+        int under = 0;
+        for (const FloorSource& f : hole.floors)
+            if (f.floor < floor.floor && f.floor > under &&
+                std::any_of(f.ground.begin(), f.ground.end(), [&](const Outline& g) { return insideOutline(g, c); }))
+                under = f.floor;
+        if (under == 0) continue;
+        // Three widening copies at low alpha read as one soft shadow.
+        for (const double spread : {4.0, 8.0, 12.0})
+            shadow.fill({project(pr, offset(o.outer, spread, spread * 0.6), 100.0 * under)}, loc.palette.shadow, 0.09);
+    }
+    add(shadow, "shadow");
+
+    Paths sides;
+    std::vector<Face> faces;
+    for (const Outline& o : floor.ground) {
+        facesOf(o.outer, 1, top, top - depth, pr, faces);
+        for (const Polygon& c : o.cuts) facesOf(c, -1, top, top - depth, pr, faces);
+    }
+    drawFaces(faces, loc.palette.side, sides);
+    add(sides, "sides");
+
+    Paths ground;
+    const std::string topColour = loc.palette.tops[static_cast<size_t>(floor.floor - 1)];
+    for (const Outline& o : floor.ground) {
+        std::vector<Polygon> piece = {project(pr, o.outer, top)};
+        for (const Polygon& c : o.cuts) piece.push_back(project(pr, c, top));
+        ground.fill(piece, topColour);
+    }
+    add(ground, "top", "top");
+
+    Paths edges;  // a light lip along every edge gives the top its thickness
+    std::vector<Polygon> lips;
+    for (const Outline& o : floor.ground) {
+        Polygon l = project(pr, o.outer, top);
+        l.push_back(l.front());
+        lips.push_back(l);
+    }
+    edges.stroke(lips, shade(topColour, 1.25), 1.2, 0.7);
+    add(edges, "lip");
+
+    Paths zones;
+    for (const ZoneSource& z : hole.zones) {
+        if (z.floor != floor.floor || z.look == "none") continue;
+        if (z.look == "ramp") drawRamp(z, top, loc, pr, zones);
+        else if (z.look == "bowl") drawBowl(z, top, loc, pr, zones);
+        else drawFlatZone(z, top, loc, pr, zones);
+    }
+    add(zones, "zones");
+
+    Paths walls;
+    std::vector<Face> wallFaces;
+    std::vector<Polygon> shadows, tops;
+    double rimHeight = 10;
+    for (const WallSource& w : hole.walls) {
+        if (w.floor != floor.floor) continue;
+        rimHeight = w.height;
+        for (const Polygon& p : w.pieces) {
+            shadows.push_back(project(pr, offset(p, 2.5, 2.5), top));
+            facesOf(p, 1, top + w.height, top, pr, wallFaces);
+            tops.push_back(project(pr, p, top + w.height));
+        }
+    }
+    walls.fill(shadows, loc.palette.shadow, 0.18);
+    drawFaces(wallFaces, loc.palette.wall, walls);
+    walls.fill(tops, loc.palette.rim);
+    add(walls, "walls");
+    (void)rimHeight;
+
+    symbols.push_back({{"name", prefix}, {"kind", "clip"}, {"children", children}});
+    return prefix;
+}
+
+struct Layer {
+    std::string name;
+    std::vector<int> floors;
+};
+
+// The hole's layers back to front: the named ones and a layer "floor<n>" for every floor not in
+// one, ordered by their lowest floor so higher floors are drawn over lower ones.
+std::vector<Layer> layersOf(const HoleSource& hole) {
+    std::vector<Layer> out;
+    std::set<int> placed;
+    for (const LayerSource& l : hole.layers) {
+        out.push_back({l.name, l.floors});
+        placed.insert(l.floors.begin(), l.floors.end());
+    }
+    for (const FloorSource& f : hole.floors)
+        if (!placed.count(f.floor)) out.push_back({"floor" + std::to_string(f.floor), {f.floor}});
+    for (Layer& l : out) std::sort(l.floors.begin(), l.floors.end());
+    std::stable_sort(out.begin(), out.end(), [](const Layer& a, const Layer& b) {
+        const int fa = a.floors.empty() ? 99 : a.floors.front(), fb = b.floors.empty() ? 99 : b.floors.front();
+        return fa < fb;
+    });
+    return out;
+}
+
+// A machinery clip: at rest on frame 1, played from frame 2, its finished look on its last frame.
+std::string machineryClip(const LocationSource& loc, const HoleSource& hole, const PropSource& prop,
+                          const Projection& pr, const std::string& art, Json& symbols) {
+    const std::string name = loc.animation + "_" + hole.name + "_" + prop.name;
+    const int n = prop.frames;
+    Json keys = Json::array();
+    auto key = [&](int frame, double x, double y, double rotation, double alpha) {
+        keys.push_back({{"frame", frame}, {"x", x}, {"y", y}, {"rotation", rotation}, {"alpha", alpha}});
+    };
+    key(1, 0, 0, 0, 1);
+    if (prop.motion == "sway") {
+        for (int f = 2; f < n; ++f) key(f, 0, 0, 9 * std::sin(f * 1.3) * (1 - double(f) / n), 1);
+        key(n, 0, 0, 0, 1);
+    } else if (prop.motion == "drop") {
+        key(n, 0, 60, 0, 0);
+    } else if (prop.motion == "spin") {
+        key(std::max(2, n / 2), 0, 0, 180, 1);
+        key(n, 0, 0, 359, 1);
+    } else if (prop.motion == "slide") {
+        const Point a = pr.art(0, 0, 0), b = pr.art(prop.slide.x, prop.slide.y, 0);
+        key(n, (b.x - a.x) / prop.scale, (b.y - a.y) / prop.scale, 0, 1);
+    }
+    symbols.push_back({{"name", name}, {"kind", "clip"}, {"totalFrames", n}, {"actions", {{"1", "stop"}, {std::to_string(n), "stop"}}},
+                       {"children", {{{"symbol", art}, {"name", "art"}, {"tween", true}, {"keys", keys}}}}});
+    return name;
+}
+
+}  // namespace
+
+Json artworkSymbols(const LocationSource& loc, const std::vector<HoleSource>& holes) {
+    Json symbols = Json::array();
+    for (const auto& [name, paths] : loc.scenery) {
+        Json ps = Json::array();
+        for (const SceneryPath& p : paths) {
+            Json j = {{"d", p.d}};
+            if (!p.fill.empty()) j["fill"] = p.fill;
+            if (p.fillAlpha != 1) j["fillAlpha"] = p.fillAlpha;
+            if (!p.stroke.empty()) j["stroke"] = {{"width", p.strokeWidth}, {"color", p.stroke}, {"cap", "round"}, {"join", "round"}};
+            ps.push_back(j);
+        }
+        symbols.push_back({{"name", loc.animation + "_scenery_" + name}, {"kind", "shape"}, {"paths", ps}});
+    }
+
+    Json children = Json::array(), labels = Json::object(), actions = Json::object();
+    auto label = [&](const std::string& name, int frame, const HoleSource& hole) {
+        if (labels.contains(name))
+            throw SourceFault(hole.file, hole.name, "label " + name, "the label is used by another section of the course");
+        labels[name] = frame;
+    };
+    int frame = 1;
+    for (const HoleSource& hole : holes) {
+        const Projection pr = projectionFor(loc.rows[static_cast<size_t>(hole.index)]);
+        const int first = frame;
+        int last = first + hole.buildFrames + hole.restFrames - 1;
+        label(hole.name, first, hole);
+        label("ball_" + hole.name, first + hole.buildFrames, hole);
+        for (const CueSource& c : hole.cues) label(c.label, first + c.frame, hole);
+        actions[std::to_string(last)] = "stop";
+        for (const StageSource& s : hole.stages) {
+            label(s.label, last + 1, hole);
+            last += s.frames;
+            actions[std::to_string(last)] = "stop";
+        }
+
+        const std::vector<Layer> layers = layersOf(hole);
+        const double stagger = layers.size() > 1 ? std::min(3.0, double(std::max(0, hole.buildFrames - kDropFrames)) / double(layers.size() - 1)) : 0;
+        auto dropKeys = [&](size_t i, double x, double y, double scale) {
+            const int start = first + static_cast<int>(std::lround(double(i) * stagger));
+            const int end = std::min(start + kDropFrames, first + hole.buildFrames);
+            Json keys = Json::array();
+            keys.push_back({{"frame", first}, {"x", x}, {"y", y - kDropHeight}, {"scaleX", scale}, {"scaleY", scale}, {"alpha", 0}});
+            if (start > first) keys.push_back({{"frame", start}, {"x", x}, {"y", y - kDropHeight}, {"scaleX", scale}, {"scaleY", scale}, {"alpha", 0}});
+            if (end > start) keys.push_back({{"frame", end}, {"x", x}, {"y", y}, {"scaleX", scale}, {"scaleY", scale}, {"alpha", 1}});
+            return keys;
+        };
+        for (size_t i = 0; i < layers.size(); ++i) {
+            const Layer& layer = layers[i];
+            Json floorsOfLayer = Json::array();
+            for (const int n : layer.floors)
+                floorsOfLayer.push_back({{"symbol", floorArt(loc, hole, *hole.floor(n), symbols)}, {"name", "floor" + std::to_string(n)}});
+            const std::string layerSymbol = loc.animation + "_" + hole.name + "_" + layer.name;
+            symbols.push_back({{"name", layerSymbol}, {"kind", "clip"}, {"children", floorsOfLayer}});
+            children.push_back({{"symbol", layerSymbol}, {"name", layer.name}, {"frames", {first, last}}, {"tween", true}, {"keys", dropKeys(i, 0, 0, 1)}});
+
+            // Props stand in front of their layer, or of the layer that holds their floor.
+            for (const PropSource& prop : hole.props) {
+                const bool here = prop.layer.empty()
+                                      ? std::find(layer.floors.begin(), layer.floors.end(), prop.floor) != layer.floors.end() ||
+                                            (i + 1 == layers.size() && std::none_of(layers.begin(), layers.end(), [&](const Layer& l) {
+                                                 return std::find(l.floors.begin(), l.floors.end(), prop.floor) != l.floors.end();
+                                             }))
+                                      : prop.layer == layer.name;
+                if (!here) continue;
+                const std::string art = loc.animation + "_scenery_" + prop.scenery;
+                const std::string symbol = prop.frames > 1 ? machineryClip(loc, hole, prop, pr, art, symbols) : art;
+                const Point at = pr.art(prop.x, prop.y, 100.0 * prop.floor);
+                Json child = {{"symbol", symbol}, {"frames", {first, last}}, {"tween", true}, {"keys", dropKeys(i, at.x, at.y, prop.scale)}};
+                if (!prop.name.empty()) child["name"] = prop.name;
+                children.push_back(child);
+            }
+        }
+        for (const AreaSource& area : hole.areas) {
+            std::vector<Polygon> art;
+            for (const Polygon& p : area.pieces) art.push_back(project(pr, p, 100.0 * area.floor));
+            const std::string symbol = loc.animation + "_" + hole.name + "_area_" + area.name;
+            // Emitter areas are tested, never seen.
+            symbols.push_back({{"name", symbol}, {"kind", "shape"}, {"d", pathData(art)}, {"fill", "#ffffff"}, {"fillAlpha", 0}});
+            children.push_back({{"symbol", symbol}, {"name", area.name}, {"frames", {first, last}}});
+        }
+        frame = last + 1;
+    }
+    const HoleSource& lastHole = holes.back();
+    label("end", frame, lastHole);
+    const int total = frame + loc.endFrames - 1;
+    label("complete", total, lastHole);
+    actions[std::to_string(total)] = "stop";
+
+    symbols.push_back({{"name", loc.animation + "_ballfront"}, {"kind", "clip"}});
+    children.push_back({{"symbol", loc.animation + "_ballfront"}, {"name", "ballfront"}});
+    symbols.push_back({{"name", loc.animation}, {"kind", "clip"}, {"totalFrames", total}, {"labels", labels},
+                       {"actions", actions}, {"children", children}});
+    return symbols;
+}
+
+Json maskSymbols(const LocationSource& loc, const std::vector<HoleSource>& holes) {
+    Json symbols = Json::array(), children = Json::array(), labels = Json::object();
+    // Frame 1 shows the ball everywhere; a labelled frame leaves out where artwork stands in front.
+    const Polygon everywhere = rectPolygon(-6000, -4000, 12000, 8000);
+    symbols.push_back({{"name", loc.mask + "_all"}, {"kind", "shape"}, {"d", pathData({everywhere})}, {"fill", "#ffffff"}});
+    children.push_back({{"symbol", loc.mask + "_all"}, {"frames", 1}});
+    int frame = 1;
+    for (const HoleSource& hole : holes) {
+        const Projection pr = projectionFor(loc.rows[static_cast<size_t>(hole.index)]);
+        for (const MaskSource& m : hole.masks) {
+            ++frame;
+            if (labels.contains(m.label))
+                throw SourceFault(hole.file, hole.name, "mask " + m.label, "the mask label is used by another hole");
+            labels[m.label] = frame;
+            std::vector<Polygon> polygons = {everywhere};
+            for (const MaskCut& c : m.cuts) {
+                Polygon swept = project(pr, c.footprint, 100.0 * m.floor + c.up);
+                const Polygon low = project(pr, c.footprint, 100.0 * m.floor - c.down);
+                swept.insert(swept.end(), low.begin(), low.end());
+                polygons.push_back(convexHull(swept));
+            }
+            const std::string name = loc.mask + "_" + m.label;
+            symbols.push_back({{"name", name}, {"kind", "shape"}, {"d", pathData(polygons)}, {"fill", "#ffffff"}, {"rule", "evenodd"}});
+            children.push_back({{"symbol", name}, {"frames", frame}});
+        }
+    }
+    symbols.push_back({{"name", loc.mask}, {"kind", "clip"}, {"totalFrames", frame}, {"labels", labels},
+                       {"actions", {{"1", "stop"}}}, {"children", children}});
+    return symbols;
+}
+
+}  // namespace greens

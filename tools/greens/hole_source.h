@@ -1,0 +1,174 @@
+#pragma once
+// A location's hole sources as the compiler reads them (docs/hole-format.md): the location file
+// with its palette and scenery, and one file per hole with its floors, walls, zones, cup, starts,
+// pickups and machinery. Everything is in model units; nothing here knows about art.
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "greens/shapes.h"
+
+namespace greens {
+
+// A fault in a source, named by file, hole and element so the author finds it at once.
+class SourceFault : public std::runtime_error {
+public:
+    SourceFault(const std::string& file, const std::string& hole, const std::string& element,
+                const std::string& fault);
+};
+
+struct FloorSource {
+    int floor = 0;
+    std::vector<Outline> ground;  // pieces of ground, each an outline with its cut-outs
+    double depth = 0;             // how far the side faces drop; 0: down to the floor below
+};
+
+// A wall: a band along a line (or a closed loop), or a filled outline.
+struct WallSource {
+    int floor = 0;
+    std::vector<Polygon> pieces;  // filled parts, in model units
+    double height = 10;           // drawn rim height above the floor
+    std::string element;          // for faults, "walls[2]"
+};
+
+struct TempSource {
+    std::string name;  // the zone that drives it
+    int floor = 0;
+    int frame = 2;     // the frame of its two on which the wall stands
+    std::vector<Polygon> pieces;
+};
+
+// A named clip on a floor's zone layer: position, heading and size, plus what the art needs to
+// draw it the way it plays (its height and profile for ramps and bowls).
+struct ZoneSource {
+    std::string name;
+    std::string kind;  // ramp, vortex, damp, water, conveyor, lift, ... (see ZoneKinds)
+    std::string look;  // how the artwork draws it; the kind's own look when not given
+    int floor = 0;
+    double x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+    std::string shape = "box";       // box, disc, ramp, round or points
+    std::vector<Point> points;       // local outline for shape "points"
+    double height = 0;               // fperc: full height of a ramp or a bowl (negative: a dip)
+    int curve = 0;                   // fcurve
+    bool symmetry = false, unsteep = true, flip = false;
+    double inner = 0;                // finner of a bowl
+};
+
+struct PickupSource {
+    int floor = 0;
+    double x = 0, y = 0;
+    int stage = 0;     // 0: always shown
+    int height = 0;    // above the floor; negative lies below it
+    double scale = 1;
+};
+
+struct LayerSource {
+    std::string name;
+    std::vector<int> floors;   // floors whose art this layer holds
+};
+
+struct PropSource {
+    std::string scenery;  // a prop of the location's scenery
+    std::string name;     // instance name, when machinery drives it
+    std::string layer;    // drawn in front of this layer; on top of the hole's art when empty
+    int floor = 0;
+    double x = 0, y = 0, scale = 1;
+    int frames = 1;       // above 1: a machinery clip, resting on frame 1, played from frame 2
+    std::string motion;   // for machinery clips: sway, drop, spin, slide
+    Point slide;          // model offset a "slide" moves by
+};
+
+struct AreaSource {
+    std::string name;
+    int floor = 0;
+    std::vector<Polygon> pieces;
+};
+
+struct CueSource {
+    std::string label;
+    int frame = 0;  // counted from the section's first frame
+};
+
+struct StageSource {
+    std::string label;
+    int frames = 20;
+};
+
+// Where artwork stands in front of the ball: a footprint on a floor, swept up and down to the
+// heights the art in front reaches (a block's side faces, a prop standing on it).
+struct MaskCut {
+    Polygon footprint;
+    double up = 0, down = 0;
+};
+
+struct MaskSource {
+    std::string label;
+    int floor = 0;
+    std::vector<MaskCut> cuts;
+};
+
+struct HoleSource {
+    std::string file;
+    std::string name;
+    int index = -1;  // in the location's play order
+    std::vector<FloorSource> floors;
+    std::vector<WallSource> walls;
+    std::vector<TempSource> temps;
+    std::vector<ZoneSource> zones;  // the cup "hole01" and the "ballstart" clips among them
+    std::vector<PickupSource> pickups;
+    std::vector<LayerSource> layers;
+    std::vector<PropSource> props;
+    std::vector<AreaSource> areas;
+    std::vector<CueSource> cues;
+    std::vector<StageSource> stages;
+    std::vector<MaskSource> masks;
+    int buildFrames = 24;  // frames of the build-in before the "ball" label
+    int restFrames = 6;    // frames after it before the section stops
+
+    const FloorSource* floor(int n) const;
+};
+
+// Hole-table values the sources must fit.
+struct HoleRow {
+    int holefloor = 0;
+    double holezp = 0;
+    int launchfloor = 0;
+    double launchzp = 0;
+    double greenxp = 0, greenyp = 0, greensc = 1;
+};
+
+struct Palette {
+    std::vector<std::string> tops;  // floor top colour per floor 1..9
+    std::string side = "#5b4632", wall = "#7a6a58", rim = "#e8dcc4", shadow = "#000000";
+    std::map<std::string, std::string> looks;  // colour per zone look
+};
+
+struct SceneryPath {
+    std::string d, fill, stroke;
+    double fillAlpha = 1, strokeWidth = 0;
+};
+
+struct LocationSource {
+    std::string folder;
+    std::string file;
+    int location = 0;
+    std::string greens, animation, mask;
+    std::vector<std::string> holeNames;  // play order (the location's hole enumeration)
+    std::vector<HoleRow> rows;           // the hole table, by hole index
+    Palette palette;
+    std::map<std::string, std::vector<SceneryPath>> scenery;  // props, in art units at scale 1
+    int endFrames = 40;
+    std::vector<HoleSource> holes;  // those that have a source, in play order
+};
+
+// Reads the location folder: location.json and one <hole>.json per authored hole. Throws
+// SourceFault on the first fault.
+LocationSource loadLocation(const std::string& folder);
+
+// One hole from text, for tests and for the loader; `file` names it in faults.
+HoleSource parseHole(const std::string& text, const std::string& file, const LocationSource& location);
+
+}  // namespace greens
