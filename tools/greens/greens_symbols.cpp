@@ -210,11 +210,13 @@ Json greensSymbols(const LocationSource& loc, const std::vector<HoleSource>& hol
         symbols.push_back(frameClip(l + "_floor", total, floor));
         symbols.push_back(frameClip(l + "_borders", total, borders));
         symbols.push_back(frameClip(l + "b_temps", total, temps));
-        symbols.push_back({{"name", l + "_mov"}, {"kind", "clip"},
+        // mov carries the hole frames too, so code that turns mov to the hole's frame finds it
+        // there; its parts stay the same instances on every frame.
+        symbols.push_back({{"name", l + "_mov"}, {"kind", "clip"}, {"totalFrames", total}, {"actions", {{"1", "stop"}}},
                            {"children", {{{"symbol", l + "_floor"}, {"name", "floor"}},
                                          {{"symbol", l + "_borders"}, {"name", "borders"}},
                                          {{"symbol", l + "_zones"}, {"name", "zones"}}}}});
-        symbols.push_back({{"name", l + "b_mov"}, {"kind", "clip"},
+        symbols.push_back({{"name", l + "b_mov"}, {"kind", "clip"}, {"totalFrames", total}, {"actions", {{"1", "stop"}}},
                            {"children", {{{"symbol", l + "_borders"}, {"name", "borders"}},
                                          {{"symbol", l + "b_temps"}, {"name", "temps"}}}}});
         symbols.push_back({{"name", l}, {"kind", "clip"}, {"children", {{{"symbol", l + "_mov"}, {"name", "mov"}}}}});

@@ -471,11 +471,15 @@ void checkHole(const HoleSource& hole, const HoleRow& row) {
     for (const ZoneSource& z : hole.zones) {
         if (!names.insert({z.floor, z.name}).second)
             fault("zone " + z.name, "the name is used twice on floor " + std::to_string(z.floor));
-        if (!hole.floor(z.floor)) fault("zone " + z.name, "stands on floor " + std::to_string(z.floor) + ", which has no ground");
     }
     const ZoneSource& cup = *std::find_if(hole.zones.begin(), hole.zones.end(), [](const ZoneSource& z) { return z.kind == "cup"; });
     if (!onGround(cup.floor, {cup.x, cup.y}))
         fault("cup", "lies off the ground of floor " + std::to_string(cup.floor) + ", the hole table's cup floor");
+
+    // Zones act on their floor's ground; only the cup and the starts are checked by their own rules.
+    for (const ZoneSource& z : hole.zones)
+        if (z.kind != "cup" && z.kind != "start" && !hole.floor(z.floor))
+            fault("zone " + z.name, "stands on floor " + std::to_string(z.floor) + ", which has no ground");
 
     // The ball starts at the lowest floor's "ballstart" and drops onto the first ground below.
     const ZoneSource* start = nullptr;

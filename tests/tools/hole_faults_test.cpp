@@ -1,0 +1,144 @@
+// The hole compiler's faults: each broken source is refused with a message that names the file,
+// the hole and the element, and a failed compile leaves the art already built as it was.
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "greens/compile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The smallest good hole of the keep's first row: cup on floor 4, launched on floor 5.
+const json kGoodHole = json::parse(R"({
+  "hole": "rainforest1",
+  "floors": [{"floor": 4, "ground": [{"rect": [-100, -100, 200, 200]}]}],
+  "cup": {"x": 50, "y": 50},
+  "starts": [{"floor": 5, "x": -50, "y": -50}]
+})");
+
+const char* kLocation = R"({"location": 0, "greens": "TestGreens", "animation": "TestAnim", "mask": "TestMask",
+  "palette": {"tops": ["#111111", "#222222", "#333333", "#444444", "#555555", "#666666", "#777777", "#888888", "#999999"]}})";
+
+class HoleFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("greens_" + std::to_string(getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "keep");
+        write("location.json", kLocation);
+        location = greens::loadLocation((folder / "keep").string());
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / "keep" / name) << text;
+    }
+    std::string faultOf(const std::string& text) {
+        try {
+            greens::parseHole(text, "keep/rainforest1.json", location);
+        } catch (const greens::SourceFault& f) {
+            return f.what();
+        }
+        return "";
+    }
+
+    fs::path folder;
+    greens::LocationSource location;
+};
+
+TEST_F(HoleFaults, GoodHoleParses) {
+    EXPECT_EQ(faultOf(kGoodHole.dump()), "");
+}
+
+TEST_F(HoleFaults, BrokenHolesNameFileHoleAndElement) {
+    struct Case {
+        const char* patch;  // merged into the good hole
+        const char* fault;  // the whole message
+    };
+    const Case cases[] = {
+        {R"({"zoness": []})", "keep/rainforest1.json: rainforest1: hole: unknown field \"zoness\""},
+        {R"({"hole": "rainforest9"})", "keep/rainforest1.json: rainforest9: hole: \"rainforest9\" is not a hole of this location"},
+        {R"({"floors": [{"floor": 12, "ground": [{"rect": [0, 0, 10, 10]}]}]})",
+         "keep/rainforest1.json: rainforest1: floors[0]: floor 12 is outside 1..9"},
+        {R"({"floors": [{"floor": 4, "ground": [{"poly": [[0, 0], [10, 0]]}]}]})",
+         "keep/rainforest1.json: rainforest1: floors[0].ground[0]: needs at least 3 points"},
+        {R"({"floors": [{"floor": 4, "ground": [{"rect": [0, 0, 10, 10], "disc": [0, 0, 5]}]}]})",
+         "keep/rainforest1.json: rainforest1: floors[0].ground[0]: needs one of rect, disc or poly"},
+        {R"({"zones": [{"name": "spin1", "kind": "spinner", "floor": 4, "x": 0, "y": 0}]})",
+         "keep/rainforest1.json: rainforest1: zones[0]: unknown kind \"spinner\""},
+        {R"({"zones": [{"name": "vort1", "kind": "vortex", "floor": 4, "x": 0, "y": 0, "scaleX": 1, "scaleY": 0.5, "height": -5}]})",
+         "keep/rainforest1.json: rainforest1: zones[0]: a vortex must have scaleX equal to scaleY"},
+        {R"({"zones": [{"name": "ramp1", "kind": "ramp", "floor": 4, "x": 0, "y": 0}]})",
+         "keep/rainforest1.json: rainforest1: zones[0]: a ramp needs a \"height\" other than 0"},
+        {R"({"zones": [{"name": "damp1", "kind": "damp", "floor": 4, "x": 0, "y": 0},
+                       {"name": "damp1", "kind": "damp", "floor": 4, "x": 20, "y": 0}]})",
+         "keep/rainforest1.json: rainforest1: zone damp1: the name is used twice on floor 4"},
+        {R"({"zones": [{"name": "damp1", "kind": "damp", "floor": 7, "x": 0, "y": 0}]})",
+         "keep/rainforest1.json: rainforest1: zone damp1: stands on floor 7, which has no ground"},
+        {R"({"cup": {"x": 150, "y": 0}})",
+         "keep/rainforest1.json: rainforest1: cup: lies off the ground of floor 4, the hole table's cup floor"},
+        {R"({"floors": [{"floor": 5, "ground": [{"rect": [-100, -100, 200, 200]}]}]})",
+         "keep/rainforest1.json: rainforest1: cup: lies off the ground of floor 4, the hole table's cup floor"},
+        {R"({"starts": [{"name": "ballstart02", "floor": 4, "x": 0, "y": 0}]})",
+         "keep/rainforest1.json: rainforest1: starts: needs a start named \"ballstart\""},
+        {R"({"starts": [{"floor": 5, "x": -150, "y": 0}]})",
+         "keep/rainforest1.json: rainforest1: start ballstart: the ball launched on floor 5 finds no ground below it and is lost"},
+        {R"({"temps": [{"name": "gate1", "floor": 4, "rect": [0, 0, 20, 4]}]})",
+         "keep/rainforest1.json: rainforest1: temp gate1: no zone of that name on floor 4 drives it"},
+        {R"({"walls": [{"floor": 4, "line": [[0, 0], [10, 0]], "width": 0}]})",
+         "keep/rainforest1.json: rainforest1: walls[0]: a line needs a width above 0"},
+        {R"({"machinery": {"layers": [{"name": "g1", "floors": [7]}]}})",
+         "keep/rainforest1.json: rainforest1: layer g1: floor 7 is not a floor of this hole"},
+        {R"({"machinery": {"props": [{"scenery": "palm", "floor": 4, "x": 0, "y": 0}]}})",
+         "keep/rainforest1.json: rainforest1: props[0]: no scenery \"palm\" in the location"},
+        {R"({"pickups": [{"floor": 4, "x": 0, "y": 0}, {"floor": 4, "x": 1, "y": 0}, {"floor": 4, "x": 2, "y": 0},
+                         {"floor": 4, "x": 3, "y": 0}, {"floor": 4, "x": 4, "y": 0}, {"floor": 4, "x": 5, "y": 0},
+                         {"floor": 4, "x": 6, "y": 0}]})",
+         "keep/rainforest1.json: rainforest1: hole: holds 7 pickups; a hole has six"},
+    };
+    for (const Case& c : cases) {
+        json hole = kGoodHole;
+        hole.merge_patch(json::parse(c.patch));
+        EXPECT_EQ(faultOf(hole.dump()), c.fault) << c.patch;
+    }
+}
+
+TEST_F(HoleFaults, InvalidJsonNamesTheLine) {
+    EXPECT_EQ(faultOf("{\n  \"hole\": \"rainforest1\",\n  \"floors\": [,]\n}"), "keep/rainforest1.json: -: line 3: is not valid JSON");
+}
+
+TEST_F(HoleFaults, FailedCompileLeavesTheBuiltArtAlone) {
+    const fs::path out = folder / "art";
+    write("rainforest1.json", kGoodHole.dump());
+    greens::compileLocation((folder / "keep").string(), out.string());
+    std::ifstream before(out / "TestGreens.json");
+    const std::string built((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+    ASSERT_NE(built.find("TestGreens_rainforest1_f4_ground"), std::string::npos);
+
+    json broken = kGoodHole;
+    broken["cup"]["x"] = 500;
+    write("rainforest1.json", broken.dump());
+    EXPECT_THROW(greens::compileLocation((folder / "keep").string(), out.string()), greens::SourceFault);
+    std::ifstream after(out / "TestGreens.json");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), built);
+    for (const auto& entry : fs::directory_iterator(out)) EXPECT_NE(entry.path().extension(), ".part");
+}
+
+TEST_F(HoleFaults, SourceForNoHoleIsRefused) {
+    write("rainforst2.json", kGoodHole.dump());
+    try {
+        greens::loadLocation((folder / "keep").string());
+        FAIL() << "a source named after no hole loaded";
+    } catch (const greens::SourceFault& f) {
+        EXPECT_STREQ(f.what(), "keep/rainforst2.json: rainforst2: hole: \"rainforst2\" is not a hole of this location");
+    }
+}
+
+}  // namespace
