@@ -52,10 +52,12 @@ const std::map<std::string, std::string> kLookColours = {
 // One art symbol's worth of filled and stroked paths.
 class Paths {
 public:
-    void fill(const std::vector<Polygon>& polygons, const std::string& colour, double alpha = 1) {
-        const std::string d = pathData(polygons);
+    // Even-odd: a list of an outline and its cut-outs; use `unite` for polygons that overlap.
+    void fill(const std::vector<Polygon>& polygons, const std::string& colour, double alpha = 1, bool unite = false) {
+        const std::string d = pathData(unite ? sameWinding(polygons) : polygons);
         if (d.empty()) return;
         Json p = {{"d", d}, {"fill", colour}};
+        if (unite) p["rule"] = "nonzero";
         if (alpha != 1) p["fillAlpha"] = alpha;
         paths_.push_back(std::move(p));
     }
@@ -385,12 +387,11 @@ std::string floorArt(const LocationSource& loc, const HoleSource& hole, const Fl
     const int below = lowerFloor(hole, floor.floor);
     const double depth = floor.depth > 0 ? floor.depth : below > 0 ? top - 100.0 * below : 40;
     Json children = Json::array();
-    auto add = [&](const Paths& p, const std::string& suffix, const std::string& name = "") {
+    // Each part is named for what it draws: shadow, sides, top, lip, zones, walls.
+    auto add = [&](const Paths& p, const std::string& part) {
         if (p.empty()) return;
-        symbols.push_back(p.symbol(prefix + "_" + suffix));
-        Json child = {{"symbol", prefix + "_" + suffix}};
-        if (!name.empty()) child["name"] = name;
-        children.push_back(child);
+        symbols.push_back(p.symbol(prefix + "_" + part));
+        children.push_back({{"symbol", prefix + "_" + part}, {"name", part}});
     };
 
     Paths shadow;
@@ -426,7 +427,7 @@ std::string floorArt(const LocationSource& loc, const HoleSource& hole, const Fl
         for (const Polygon& c : o.cuts) piece.push_back(project(pr, c, top));
         ground.fill(piece, topColour);
     }
-    add(ground, "top", "top");
+    add(ground, "top");
 
     Paths edges;  // a light lip along every edge gives the top its thickness
     std::vector<Polygon> lips;
@@ -460,9 +461,9 @@ std::string floorArt(const LocationSource& loc, const HoleSource& hole, const Fl
             tops.push_back(project(pr, p, top + w.height));
         }
     }
-    walls.fill(shadows, loc.palette.shadow, 0.18);
+    walls.fill(shadows, loc.palette.shadow, 0.18, true);
     drawFaces(wallFaces, loc.palette.wall, walls);
-    walls.fill(tops, loc.palette.rim);
+    walls.fill(tops, loc.palette.rim, 1, true);
     add(walls, "walls");
     (void)rimHeight;
 
@@ -600,7 +601,8 @@ Json artworkSymbols(const LocationSource& loc, const std::vector<HoleSource>& ho
             for (const Polygon& p : area.pieces) art.push_back(project(pr, p, 100.0 * area.floor));
             const std::string symbol = loc.animation + "_" + hole.name + "_area_" + area.name;
             // Emitter areas are tested, never seen.
-            symbols.push_back({{"name", symbol}, {"kind", "shape"}, {"d", pathData(art)}, {"fill", "#ffffff"}, {"fillAlpha", 0}});
+            symbols.push_back({{"name", symbol}, {"kind", "shape"}, {"d", pathData(sameWinding(art))}, {"fill", "#ffffff"},
+                               {"fillAlpha", 0}, {"rule", "nonzero"}});
             children.push_back({{"symbol", symbol}, {"name", area.name}, {"frames", {first, last}}});
         }
         frame = last + 1;

@@ -31,8 +31,9 @@ Polygon unitPolygon(const ZoneSource& zone) {
     return rectPolygon(-50, -50, 100, 100);
 }
 
+// A filled shape that is the union of the polygons (walls are bands and joints that overlap).
 Json shapeSymbol(const std::string& name, const std::vector<Polygon>& polygons, const std::string& fill, double alpha) {
-    Json s = {{"name", name}, {"kind", "shape"}, {"d", pathData(polygons)}, {"fill", fill}};
+    Json s = {{"name", name}, {"kind", "shape"}, {"d", pathData(sameWinding(polygons))}, {"fill", fill}, {"rule", "nonzero"}};
     if (alpha != 1) s["fillAlpha"] = alpha;
     return s;
 }
@@ -47,13 +48,16 @@ std::string floorSymbolPrefix(const LocationSource& loc, const HoleSource& hole,
     return loc.greens + "_" + hole.name + "_f" + std::to_string(floor);
 }
 
-std::vector<Polygon> groundPolygons(const FloorSource& floor) {
-    std::vector<Polygon> out;
+// One path per piece of ground, its cut-outs inside it (even-odd), so overlapping pieces add up
+// instead of cancelling each other.
+Json groundSymbol(const std::string& name, const FloorSource& floor, const std::string& fill) {
+    Json paths = Json::array();
     for (const Outline& o : floor.ground) {
-        out.push_back(o.outer);
-        for (const Polygon& c : o.cuts) out.push_back(c);
+        std::vector<Polygon> piece = {o.outer};
+        piece.insert(piece.end(), o.cuts.begin(), o.cuts.end());
+        paths.push_back({{"d", pathData(piece)}, {"fill", fill}, {"rule", "evenodd"}});
     }
-    return out;
+    return {{"name", name}, {"kind", "shape"}, {"paths", paths}};
 }
 
 void writeWhole(const std::filesystem::path& path, const std::string& text) {
@@ -162,7 +166,7 @@ Json greensSymbols(const LocationSource& loc, const std::vector<HoleSource>& hol
             if (!f) continue;
             const int frame = hole.index + 1;
             const std::string prefix = floorSymbolPrefix(loc, hole, n);
-            symbols.push_back(shapeSymbol(prefix + "_ground", groundPolygons(*f), loc.palette.tops[static_cast<size_t>(n - 1)], 1));
+            symbols.push_back(groundSymbol(prefix + "_ground", *f, loc.palette.tops[static_cast<size_t>(n - 1)]));
             floor.push_back({{"symbol", prefix + "_ground"}, {"frames", frame}});
 
             std::vector<Polygon> walls;

@@ -1,5 +1,6 @@
 #include "greens/shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -45,6 +46,12 @@ double signedArea(const Polygon& p) {
         a += u.x * v.y - v.x * u.y;
     }
     return a / 2;
+}
+
+std::vector<Polygon> sameWinding(std::vector<Polygon> polygons) {
+    for (Polygon& p : polygons)
+        if (signedArea(p) < 0) std::reverse(p.begin(), p.end());
+    return polygons;
 }
 
 bool insidePolygon(const Polygon& p, Point q) {

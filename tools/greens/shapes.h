@@ -28,7 +28,9 @@ Polygon discPolygon(double cx, double cy, double r, int sides = kCircleSides);
 // A band `width` wide along the line: one quad per segment and a round joint at every point.
 std::vector<Polygon> bandPolygons(const std::vector<Point>& line, double width, bool closed);
 
-double signedArea(const Polygon& p);   // positive when the points run clockwise on screen
+double signedArea(const Polygon& p);
+// The same polygons all running one way round, so a non-zero fill draws their union.
+std::vector<Polygon> sameWinding(std::vector<Polygon> polygons);   // positive when the points run clockwise on screen
 bool insidePolygon(const Polygon& p, Point q);
 bool insideOutline(const Outline& o, Point q);  // in the outer part and in no cut
 
