@@ -8,18 +8,23 @@
 #include "physics/greens_query.h"
 #include "physics/play_field.h"
 #include "runtime/scene/clip.h"
+#include "runtime/scene/container.h"
 
 namespace nf::Zones {
 
 namespace {
 
-// Layer names made once, so a lookup builds no strings.
+// Layer names and paths made once, so a lookup builds no strings.
 struct LayerNames {
-    std::array<std::string, PlayField::floorTot + 1> floor, border;
+    std::array<std::string, PlayField::floorTot + 1> floor, border, zones, ground, borders, temps;
     LayerNames() {
-        for (int n = 1; n <= PlayField::floorTot; ++n) {
-            floor[static_cast<std::size_t>(n)] = "l" + std::to_string(n);
-            border[static_cast<std::size_t>(n)] = "l" + std::to_string(n) + "b";
+        for (std::size_t n = 1; n <= PlayField::floorTot; ++n) {
+            floor[n] = "l" + std::to_string(n);
+            border[n] = floor[n] + "b";
+            zones[n] = floor[n] + ".mov.zones";
+            ground[n] = floor[n] + ".mov.floor";
+            borders[n] = border[n] + ".mov.borders";
+            temps[n] = border[n] + ".mov.temps";
         }
     }
 };
@@ -31,39 +36,38 @@ const LayerNames& Names() {
 
 bool ValidFloor(int floor) { return floor >= 1 && floor <= PlayField::floorTot; }
 
-rt::Clip* MovChild(const rt::DisplayObject* layer, std::string_view name) {
-    return greens::ClipChild(greens::Child(layer, "mov"), name);
+// The clip at `path` of floor `floor` (one of LayerNames' tables).
+rt::Clip* LayerClip(const rt::Container* greens, int floor, const std::array<std::string, PlayField::floorTot + 1>& path) {
+    if (!greens || !ValidFloor(floor)) return nullptr;
+    return dynamic_cast<rt::Clip*>(greens->descendantNamed(path[static_cast<std::size_t>(floor)]));
 }
 
 }  // namespace
 
-rt::DisplayObject* FloorLayer(const rt::DisplayObject* greens, int floor) {
-    if (!ValidFloor(floor)) return nullptr;
-    return greens::Child(greens, Names().floor[static_cast<std::size_t>(floor)]);
+rt::DisplayObject* FloorLayer(const rt::Container* greens, int floor) {
+    if (!greens || !ValidFloor(floor)) return nullptr;
+    return greens->childNamed(Names().floor[static_cast<std::size_t>(floor)]);
 }
 
-rt::DisplayObject* BorderLayer(const rt::DisplayObject* greens, int floor) {
-    if (!ValidFloor(floor)) return nullptr;
-    return greens::Child(greens, Names().border[static_cast<std::size_t>(floor)]);
+rt::DisplayObject* BorderLayer(const rt::Container* greens, int floor) {
+    if (!greens || !ValidFloor(floor)) return nullptr;
+    return greens->childNamed(Names().border[static_cast<std::size_t>(floor)]);
 }
 
-rt::Clip* GetZone(const rt::DisplayObject* greens, int floor) { return MovChild(FloorLayer(greens, floor), "zones"); }
+rt::Clip* GetZone(const rt::Container* greens, int floor) { return LayerClip(greens, floor, Names().zones); }
 
-rt::Clip* GetMovOnFloor(const rt::DisplayObject* greens, int floor) {
-    return MovChild(FloorLayer(greens, floor), "floor");
-}
+rt::Clip* GetMovOnFloor(const rt::Container* greens, int floor) { return LayerClip(greens, floor, Names().ground); }
 
-rt::Clip* GetBorders(const rt::DisplayObject* greens, int floor) {
-    return MovChild(BorderLayer(greens, floor), "borders");
-}
+rt::Clip* GetBorders(const rt::Container* greens, int floor) { return LayerClip(greens, floor, Names().borders); }
 
 rt::DisplayObject* FindClip(const PlayField& course, int floor, std::string_view instname) {
-    return greens::Child(GetZone(course.floors.get(), floor), instname);
+    const rt::Clip* zones = GetZone(course.floors.get(), floor);
+    return zones ? zones->childNamed(instname) : nullptr;
 }
 
 rt::DisplayObject* GetClip(PlayField& course, int floor, std::string_view instname) {
     const rt::Clip* zones = GetZone(course.floors.get(), floor);
-    if (rt::DisplayObject* clip = greens::Child(zones, instname)) return clip;
+    if (rt::DisplayObject* clip = zones ? zones->childNamed(instname) : nullptr) return clip;
     const std::string where = " floor_" + std::to_string(floor) + "  instname_" + std::string(instname);
     if (!zones) {
         course.TraceGreensFault("CLIP NOT FOUND IN FLOORS: no zone layer l" + std::to_string(floor) +
@@ -80,11 +84,11 @@ rt::DisplayObject* GetVisClip(const PlayField& course, int floor, std::string_vi
 }
 
 rt::Clip* GetTemp(const PlayField& course, int floor, std::string_view instname) {
-    return greens::ClipChild(MovChild(BorderLayer(course.floors.get(), floor), "temps"), instname);
+    return greens::ClipChild(LayerClip(course.floors.get(), floor, Names().temps), instname);
 }
 
 rt::Clip* GetVisTemp(const PlayField& course, int floor, std::string_view instname) {
-    return greens::ClipChild(MovChild(BorderLayer(course.visgreens.get(), floor), "temps"), instname);
+    return greens::ClipChild(LayerClip(course.visgreens.get(), floor, Names().temps), instname);
 }
 
 bool OnFloor(const BallManager& ball, int floor, bool needsground, bool orabove) {

@@ -14,6 +14,7 @@
 
 namespace rt {
 class Clip;
+class Container;
 class DisplayObject;
 }  // namespace rt
 
@@ -25,11 +26,11 @@ class PlayField;
 namespace Zones {
 
 // --- layers of a greens instance; null when the floor is outside 1..9 or the layer is missing ---
-rt::DisplayObject* FloorLayer(const rt::DisplayObject* greens, int floor);
-rt::DisplayObject* BorderLayer(const rt::DisplayObject* greens, int floor);
-rt::Clip* GetZone(const rt::DisplayObject* greens, int floor);         // l<n>.mov.zones
-rt::Clip* GetMovOnFloor(const rt::DisplayObject* greens, int floor);   // l<n>.mov.floor
-rt::Clip* GetBorders(const rt::DisplayObject* greens, int floor);      // l<n>b.mov.borders
+rt::DisplayObject* FloorLayer(const rt::Container* greens, int floor);
+rt::DisplayObject* BorderLayer(const rt::Container* greens, int floor);
+rt::Clip* GetZone(const rt::Container* greens, int floor);        // l<n>.mov.zones
+rt::Clip* GetMovOnFloor(const rt::Container* greens, int floor);  // l<n>.mov.floor
+rt::Clip* GetBorders(const rt::Container* greens, int floor);     // l<n>b.mov.borders
 
 // --- zone clips by floor and instance name ---
 // The zone clip of the hidden greens; a missing one is traced with the floor, the name and the
