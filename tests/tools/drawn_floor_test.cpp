@@ -31,10 +31,7 @@ TEST_F(DrawnFloor, EveryFloorOfThePilotsIsDrawnWhereTheBallRolls) {
         for (const int n : pilot.floors) {
             SCOPED_TRACE(std::string(pilot.hole) + " floor " + std::to_string(n));
             const auto ground = greens->find("l" + std::to_string(n) + ".mov.floor");
-            rt::Container::Child top;
-            for (const auto& layer : art->children())
-                if (auto c = std::dynamic_pointer_cast<rt::Container>(layer))
-                    if (auto t = c->find("floor" + std::to_string(n) + ".top")) top = t;
+            const auto top = floorPart(*art, n, "top");
             ASSERT_TRUE(ground);
             ASSERT_TRUE(top) << "no drawn top";
             int on = 0, off = 0;
@@ -65,10 +62,7 @@ TEST_F(DrawnFloor, EveryWallTheBallMeetsIsDrawn) {
         for (const int n : floors) {
             SCOPED_TRACE(std::string(pilot.hole) + " floor " + std::to_string(n));
             const auto borders = greens->find("l" + std::to_string(n) + "b.mov.borders");
-            rt::Container::Child walls;
-            for (const auto& layer : art->children())
-                if (auto c = std::dynamic_pointer_cast<rt::Container>(layer))
-                    if (auto w = c->find("floor" + std::to_string(n) + ".walls")) walls = w;
+            const auto walls = floorPart(*art, n, "walls");
             ASSERT_TRUE(borders);
             ASSERT_TRUE(walls);
             int hits = 0;

@@ -98,6 +98,8 @@ TEST_F(HoleFaults, BrokenHolesNameFileHoleAndElement) {
          "keep/rainforest1.json: rainforest1: layer g1: floor 7 is not a floor of this hole"},
         {R"({"machinery": {"props": [{"scenery": "palm", "floor": 4, "x": 0, "y": 0}]}})",
          "keep/rainforest1.json: rainforest1: props[0]: no scenery \"palm\" in the location"},
+        {R"({"machinery": {"cues": [{"label": "snd_intro", "frame": 24}]}})",
+         "keep/rainforest1.json: rainforest1: cues[0]: frame 24 is not in the build-in before the \"ball\" label (0..23)"},
         {R"({"pickups": [{"floor": 4, "x": 0, "y": 0}, {"floor": 4, "x": 1, "y": 0}, {"floor": 4, "x": 2, "y": 0},
                          {"floor": 4, "x": 3, "y": 0}, {"floor": 4, "x": 4, "y": 0}, {"floor": 4, "x": 5, "y": 0},
                          {"floor": 4, "x": 6, "y": 0}]})",

@@ -37,5 +37,13 @@ protected:
         return greens;
     }
 
+    // A part ("top", "walls" ...) of floor n's art in whichever layer holds that floor.
+    static rt::Container::Child floorPart(const rt::Clip& art, int n, const std::string& part) {
+        for (const auto& layer : art.children())
+            if (auto c = std::dynamic_pointer_cast<rt::Container>(layer))
+                if (auto found = c->find("floor" + std::to_string(n) + "." + part)) return found;
+        return nullptr;
+    }
+
     static inline rt::ScopedArtLibrary* library = nullptr;
 };

@@ -62,13 +62,7 @@ public:
         paths_.push_back(std::move(p));
     }
     void stroke(const std::vector<Polygon>& lines, const std::string& colour, double width, double alpha = 1) {
-        std::string d;
-        for (const Polygon& l : lines) {
-            if (l.size() < 2) continue;
-            if (!d.empty()) d += ' ';
-            d += "M " + number(l[0].x) + " " + number(l[0].y);
-            for (size_t i = 1; i < l.size(); ++i) d += " L " + number(l[i].x) + " " + number(l[i].y);
-        }
+        const std::string d = pathData(lines, false);
         if (d.empty()) return;
         paths_.push_back({{"d", d}, {"stroke", {{"width", width}, {"color", colour}, {"alpha", alpha}, {"cap", "round"}, {"join", "round"}}}});
     }

@@ -106,6 +106,18 @@ public:
         if (!j_.at(key).is_array()) fail(std::string("\"") + key + "\" must be a list");
         return j_.at(key);
     }
+    // Reads every object of the list `key` with `read`, each named "key[i]" in faults (after this
+    // element's own name when `nested`), and checks that it holds no unknown field.
+    template <class Read>
+    void each(const char* key, Read&& read, bool nested = false) {
+        const json& items = list(key);
+        const std::string prefix = nested ? element_ + "." : "";
+        for (size_t i = 0; i < items.size(); ++i) {
+            Reader item = child(items[i], prefix + key + "[" + std::to_string(i) + "]");
+            read(item);
+            item.done();
+        }
+    }
     // Every field must be one this reader asked for, so a typo never passes silently.
     void done() const {
         for (auto it = j_.begin(); it != j_.end(); ++it)
@@ -192,35 +204,22 @@ json parseJson(const std::string& text, const std::string& file) {
     }
 }
 
-std::string elementName(const char* list, size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
-
 void readFloors(Reader& r, HoleSource& hole) {
-    const json& floors = r.list("floors");
-    for (size_t i = 0; i < floors.size(); ++i) {
-        Reader f = r.child(floors[i], elementName("floors", i));
+    r.each("floors", [&](Reader& f) {
         FloorSource floor;
         floor.floor = f.floor();
         floor.depth = f.num("depth", 0);
         if (floor.depth < 0) f.fail("\"depth\" must not be negative");
-        const json& ground = f.list("ground");
-        if (ground.empty()) f.fail("needs at least one piece of ground");
-        for (size_t k = 0; k < ground.size(); ++k) {
-            Reader g = f.child(ground[k], f.element() + ".ground[" + std::to_string(k) + "]");
+        if (f.list("ground").empty()) f.fail("needs at least one piece of ground");
+        f.each("ground", [&](Reader& g) {
             Outline o;
             o.outer = g.shape(false).front();
-            const json& cuts = g.list("cut");
-            for (size_t c = 0; c < cuts.size(); ++c) {
-                Reader cut = g.child(cuts[c], g.element() + ".cut[" + std::to_string(c) + "]");
-                o.cuts.push_back(cut.shape(false).front());
-                cut.done();
-            }
-            g.done();
+            g.each("cut", [&](Reader& cut) { o.cuts.push_back(cut.shape(false).front()); }, true);
             floor.ground.push_back(std::move(o));
-        }
-        f.done();
+        }, true);
         if (hole.floor(floor.floor)) f.fail("floor " + std::to_string(floor.floor) + " is given twice");
         hole.floors.push_back(std::move(floor));
-    }
+    });
     if (hole.floors.empty()) r.fail("needs at least one floor");
 }
 
@@ -262,14 +261,12 @@ ZoneSource readZone(Reader& z) {
 }
 
 void readZones(Reader& r, HoleSource& hole) {
-    const json& zones = r.list("zones");
-    for (size_t i = 0; i < zones.size(); ++i) {
-        Reader z = r.child(zones[i], elementName("zones", i));
+    r.each("zones", [&](Reader& z) {
         ZoneSource zone = readZone(z);
         if (zone.kind == "cup" || zone.kind == "start")
             throw SourceFault(hole.file, hole.name, "zone " + zone.name, "the cup and starts have their own lists");
         hole.zones.push_back(std::move(zone));
-    }
+    });
 }
 
 void readCupAndStarts(Reader& r, HoleSource& hole, const HoleRow& row) {
@@ -288,9 +285,7 @@ void readCupAndStarts(Reader& r, HoleSource& hole, const HoleRow& row) {
     c.done();
     hole.zones.push_back(cup);
 
-    const json& starts = r.list("starts");
-    for (size_t i = 0; i < starts.size(); ++i) {
-        Reader s = r.child(starts[i], elementName("starts", i));
+    r.each("starts", [&](Reader& s) {
         ZoneSource start;
         start.name = s.text("name", std::string("ballstart"));
         if (start.name.rfind("ballstart", 0) != 0) s.fail("a start's name must begin with \"ballstart\"");
@@ -301,27 +296,21 @@ void readCupAndStarts(Reader& r, HoleSource& hole, const HoleRow& row) {
         start.x = s.num("x");
         start.y = s.num("y");
         start.scaleX = start.scaleY = 0.12;
-        s.done();
         hole.zones.push_back(start);
-    }
+    });
 }
 
 void readWalls(Reader& r, HoleSource& hole) {
-    const json& walls = r.list("walls");
-    for (size_t i = 0; i < walls.size(); ++i) {
-        Reader w = r.child(walls[i], elementName("walls", i));
+    r.each("walls", [&](Reader& w) {
         WallSource wall;
         wall.element = w.element();
         wall.floor = w.floor();
         wall.height = w.num("height", 10);
         if (wall.height < 0) w.fail("\"height\" must not be negative");
         wall.pieces = w.shape(true);
-        w.done();
         hole.walls.push_back(std::move(wall));
-    }
-    const json& temps = r.list("temps");
-    for (size_t i = 0; i < temps.size(); ++i) {
-        Reader t = r.child(temps[i], elementName("temps", i));
+    });
+    r.each("temps", [&](Reader& t) {
         TempSource temp;
         temp.name = t.text("name");
         temp.floor = t.floor();
@@ -331,16 +320,14 @@ void readWalls(Reader& r, HoleSource& hole) {
             if (other.name == temp.name && other.floor == temp.floor && other.frame != temp.frame)
                 t.fail("the gate \"" + temp.name + "\" shuts on frame " + std::to_string(other.frame) + " elsewhere");
         temp.pieces = t.shape(true);
-        t.done();
         hole.temps.push_back(std::move(temp));
-    }
+    });
 }
 
 void readPickups(Reader& r, HoleSource& hole) {
-    const json& pickups = r.list("pickups");
-    if (pickups.size() > 6) r.fail("holds " + std::to_string(pickups.size()) + " pickups; a hole has six");
-    for (size_t i = 0; i < pickups.size(); ++i) {
-        Reader p = r.child(pickups[i], elementName("pickups", i));
+    const size_t count = r.list("pickups").size();
+    if (count > 6) r.fail("holds " + std::to_string(count) + " pickups; a hole has six");
+    r.each("pickups", [&](Reader& p) {
         PickupSource pickup;
         pickup.floor = p.floor();
         pickup.x = p.num("x");
@@ -351,9 +338,8 @@ void readPickups(Reader& r, HoleSource& hole) {
         if (pickup.height < -99 || pickup.height > 100) p.fail("\"height\" must lie in -99..100");
         pickup.scale = p.num("scale", 1);
         if (pickup.scale <= 0) p.fail("scale must be above 0");
-        p.done();
         hole.pickups.push_back(pickup);
-    }
+    });
 }
 
 void readMachinery(Reader& r, HoleSource& hole, const LocationSource& location) {
@@ -382,9 +368,7 @@ void readMachinery(Reader& r, HoleSource& hole, const LocationSource& location) 
         hole.layers.push_back(std::move(layer));
     }
 
-    const json& props = m.list("props");
-    for (size_t i = 0; i < props.size(); ++i) {
-        Reader p = m.child(props[i], elementName("props", i));
+    m.each("props", [&](Reader& p) {
         PropSource prop;
         prop.scenery = p.text("scenery");
         if (!location.scenery.count(prop.scenery)) p.fail("no scenery \"" + prop.scenery + "\" in the location");
@@ -400,43 +384,34 @@ void readMachinery(Reader& r, HoleSource& hole, const LocationSource& location) 
         if (prop.frames > 1 && !kMotions.count(prop.motion)) p.fail("unknown motion \"" + prop.motion + "\"");
         if (prop.frames > 1 && prop.name.empty()) p.fail("a machinery clip needs a name");
         if (p.has("slide")) prop.slide = p.point(p.at("slide"));
-        p.done();
         hole.props.push_back(std::move(prop));
-    }
+    });
 
-    const json& areas = m.list("areas");
-    for (size_t i = 0; i < areas.size(); ++i) {
-        Reader a = m.child(areas[i], elementName("areas", i));
+    m.each("areas", [&](Reader& a) {
         AreaSource area;
         area.name = a.text("name");
         area.floor = a.floor();
         area.pieces = a.shape(false);
-        a.done();
         hole.areas.push_back(std::move(area));
-    }
+    });
 
-    const json& cues = m.list("cues");
-    for (size_t i = 0; i < cues.size(); ++i) {
-        Reader c = m.child(cues[i], elementName("cues", i));
+    m.each("cues", [&](Reader& c) {
         CueSource cue{c.text("label"), c.integer("frame")};
-        if (cue.frame < 0 || cue.frame >= hole.buildFrames + hole.restFrames)
-            c.fail("frame " + std::to_string(cue.frame) + " lies outside the hole's section");
-        c.done();
+        // The ball waits for the current label to begin with "ball": a cue after that label
+        // would hold it back.
+        if (cue.frame < 0 || cue.frame >= hole.buildFrames)
+            c.fail("frame " + std::to_string(cue.frame) + " is not in the build-in before the \"ball\" label (0.." +
+                   std::to_string(hole.buildFrames - 1) + ")");
         hole.cues.push_back(cue);
-    }
+    });
 
-    const json& stages = m.list("stages");
-    for (size_t i = 0; i < stages.size(); ++i) {
-        Reader s = m.child(stages[i], elementName("stages", i));
+    m.each("stages", [&](Reader& s) {
         StageSource stage{s.text("label"), s.integer("frames", 20)};
         if (stage.frames < 1) s.fail("\"frames\" must be at least 1");
-        s.done();
         hole.stages.push_back(stage);
-    }
+    });
 
-    const json& masks = m.list("masks");
-    for (size_t i = 0; i < masks.size(); ++i) {
-        Reader k = m.child(masks[i], elementName("masks", i));
+    m.each("masks", [&](Reader& k) {
         MaskSource mask;
         mask.label = k.text("label");
         mask.floor = k.floor();
@@ -450,9 +425,8 @@ void readMachinery(Reader& r, HoleSource& hole, const LocationSource& location) 
             c.done();
             mask.cuts.push_back(std::move(mc));
         }
-        k.done();
         hole.masks.push_back(std::move(mask));
-    }
+    });
     m.done();
 }
 

@@ -79,14 +79,14 @@ std::string number(double v) {
     return buf;
 }
 
-std::string pathData(const std::vector<Polygon>& polygons) {
+std::string pathData(const std::vector<Polygon>& polygons, bool closed) {
     std::string d;
     for (const Polygon& p : polygons) {
-        if (p.size() < 3) continue;
+        if (p.size() < (closed ? 3u : 2u)) continue;
         if (!d.empty()) d += ' ';
         d += "M " + number(p[0].x) + " " + number(p[0].y);
         for (size_t i = 1; i < p.size(); ++i) d += " L " + number(p[i].x) + " " + number(p[i].y);
-        d += " Z";
+        if (closed) d += " Z";
     }
     return d;
 }

@@ -34,8 +34,9 @@ std::vector<Polygon> sameWinding(std::vector<Polygon> polygons);   // positive w
 bool insidePolygon(const Polygon& p, Point q);
 bool insideOutline(const Outline& o, Point q);  // in the outer part and in no cut
 
-// "M x y L x y ... Z" for each polygon, numbers rounded to 1/1000.
-std::string pathData(const std::vector<Polygon>& polygons);
+// "M x y L x y ... Z" for each polygon, numbers rounded to 1/1000; open lines (at least two
+// points, no "Z") when `closed` is false.
+std::string pathData(const std::vector<Polygon>& polygons, bool closed = true);
 std::string number(double v);
 
 }  // namespace greens
