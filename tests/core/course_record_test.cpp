@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,7 +11,6 @@
 #include "core/score_bank.h"
 #include "enums/enums.h"
 #include "runtime/art/art_library.h"
-#include "test_folder.h"
 
 namespace nf {
 namespace {
@@ -357,12 +354,8 @@ TEST_F(CourseRecordTest, HiddenCollectablesAreCountedFromTheGreens) {
 // the mantle trip's greens lack the zone layer.
 TEST_F(CourseRecordTest, WithoutAHookTheTripsGreensAreReadFromTheArt) {
     // The test's own greens stand in for whatever the art folder holds, and go with the test.
-    struct OwnArt {
-        OwnArt() { rt::ArtLibrary::shared().clear(); }
-        ~OwnArt() { rt::ArtLibrary::shared().clear(); }
-    } ownArt;
-    const TestFolder dir;
-    std::ofstream(dir / "greens.json") << R"({"symbols": [
+    rt::ScopedArtLibrary ownArt;
+    ASSERT_TRUE(ownArt.library().loadText(R"({"symbols": [
       {"name": "Z_SpecialColzone", "kind": "shape", "d": "M 0 0 H 10 V 10 Z", "fill": "#ffffff"},
       {"name": "Z_plain", "kind": "shape", "d": "M 0 0 H 10 V 10 Z", "fill": "#ffffff"},
       {"name": "TestTripZones", "kind": "clip", "totalFrames": 4, "children": [
@@ -375,8 +368,7 @@ TEST_F(CourseRecordTest, WithoutAHookTheTripsGreensAreReadFromTheArt) {
        "children": [{"symbol": "TestTripMov", "name": "mov"}]},
       {"name": "Abstract1Greens", "kind": "clip",
        "children": [{"symbol": "TestTripLayer", "name": "l4"}]},
-      {"name": "Abstract2Greens", "kind": "clip"}]})";
-    ASSERT_TRUE(rt::ArtLibrary::shared().loadFile((dir / "greens.json").string()));
+      {"name": "Abstract2Greens", "kind": "clip"}]})", "trip greens"));
     rt::StoreValue& r = record(CName::colour);
     for (const char* hole : {"0", "1", "2", "3"}) r["specialcols"][hole] = true;
 
