@@ -78,6 +78,27 @@ TEST_F(LocTest, LookupPerLanguageWithAndWithoutRows) {
     EXPECT_EQ(Data::currentstrings, Lang::en);
 }
 
+// The sheet's language columns follow the language ids: English in column_3, Thai in column_17.
+TEST_F(LocTest, EachLanguageReadsItsOwnColumn) {
+    const std::vector<std::string> columns = {"col3", "col4", "col5", "col6", "col7", "col8", "col9", "col10",
+                                              "col11", "col12", "col13", "col14", "col15", "col16", "col17"};
+    ASSERT_TRUE(Loc::ReadSheet(Sheet(Row("l_column", columns))));
+    const struct {
+        int lang;
+        const char* text;
+    } cases[] = {
+        {Lang::en, "col3xxx"},     {Lang::es, "col4xxx"},     {Lang::eslatam, "col5xxx"},
+        {Lang::ptbr, "col6xxx"},   {Lang::fr, "col7xxx"},     {Lang::de, "col8xxx"},
+        {Lang::ja, "col9xxx"},     {Lang::ko, "col10xxx"},    {Lang::it, "col11xxx"},
+        {Lang::tr, "col12xxx"},    {Lang::pl, "col13xxx"},    {Lang::sv, "col14xxx"},
+        {Lang::ar, "col15xxx"},    {Lang::zhhant, "col16xxx"}, {Lang::th, "col17xxx"},
+    };
+    for (const auto& c : cases) {
+        Load(c.lang);
+        EXPECT_EQ(Loc::str("l_column"), c.text) << "lang " << c.lang;
+    }
+}
+
 TEST_F(LocTest, ARowLackingACellSpoilsOnlyItself) {
     const std::string shortRow = "<ooo_row><column_1>l_short</column_1><column_2>n</column_2></ooo_row>";
     ASSERT_TRUE(Loc::ReadSheet(Sheet(Row("l_a", {"A", "a"}) + shortRow + Row("l_b", {"B", "b"}))));

@@ -65,6 +65,28 @@ TEST(ClipLabels, GotoClampsToTheTimeline) {
     EXPECT_EQ(c.currentFrame(), 10);
 }
 
+TEST(ClipLabels, AGotoByLabelShowsTheLabelsOwnFrame) {
+    const struct {
+        const char* label;
+        int frame;
+    } cases[] = {{"start", 1}, {"ball1", 4}, {"end", 7}};
+    for (const auto& k : cases) {
+        for (const int from : {1, 5, 10}) {
+            Clip c(labelled());
+            c.gotoAndStop(from);
+            c.gotoAndStop(k.label);
+            EXPECT_EQ(c.currentFrame(), k.frame) << k.label << " from " << from;
+            EXPECT_EQ(c.currentFrameLabel(), k.label) << k.label << " from " << from;
+            EXPECT_FALSE(c.isPlaying());
+            c.gotoAndPlay(from);
+            c.gotoAndPlay(k.label);
+            EXPECT_EQ(c.currentFrame(), k.frame) << k.label << " played from " << from;
+            c.advance();  // the label's frame was shown; the next tick moves on by one
+            EXPECT_EQ(c.currentFrame(), k.frame + 1) << k.label << " played from " << from;
+        }
+    }
+}
+
 TEST(ClipLabels, MissingLabelIsTracedAndChangesNothing) {
     for (const bool playing : {true, false}) {
         testing::TraceCapture traces;

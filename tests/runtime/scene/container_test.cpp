@@ -218,28 +218,59 @@ TEST(Revision, DrawingChangesReachEveryAncestor) {
     EXPECT_GT(top->revision(), t);
 }
 
-TEST(ColorTransform, ComposesDownTheTree) {
+TEST(ColorTransform, EachChannelComposesDownTheTreeOnItsOwn) {
+    using Field = double ColorTransform::*;
+    const struct {
+        const char* channel;
+        Field multiplier, offset;
+        uint32_t applied;  // 0x80808080 through the composed transform
+    } cases[] = {
+        {"alpha", &ColorTransform::alphaMultiplier, &ColorTransform::alphaOffset, 0x79808080},
+        {"red", &ColorTransform::redMultiplier, &ColorTransform::redOffset, 0x80798080},
+        {"green", &ColorTransform::greenMultiplier, &ColorTransform::greenOffset, 0x80807980},
+        {"blue", &ColorTransform::blueMultiplier, &ColorTransform::blueOffset, 0x80808079},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channel);
+        auto layer = std::make_shared<Container>();
+        auto leaf = std::make_shared<DisplayObject>();
+        layer->addChild(leaf);
+        ColorTransform outer;
+        outer.*c.multiplier = 0.5;
+        outer.*c.offset = 20;
+        layer->setColorTransform(outer);
+        ColorTransform own;
+        own.*c.multiplier = 0.8;
+        own.*c.offset = 100;
+        leaf->setColorTransform(own);
+
+        // The leaf's own transform comes first, then the layer's: 128 × 0.8 + 100, then × 0.5 + 20.
+        const ColorTransform ct = leaf->concatenatedColorTransform();
+        EXPECT_DOUBLE_EQ(ct.*c.multiplier, 0.4);
+        EXPECT_DOUBLE_EQ(ct.*c.offset, 70);
+        EXPECT_EQ(ct.apply(0x80808080), c.applied) << std::hex << ct.apply(0x80808080);
+        // The other channels pass through untouched.
+        ColorTransform others = ct;
+        others.*c.multiplier = 1;
+        others.*c.offset = 0;
+        EXPECT_TRUE(others.isIdentity());
+    }
+}
+
+TEST(ColorTransform, AlphaLivesBesideTheTint) {
     auto layer = std::make_shared<Container>();
     auto leaf = std::make_shared<DisplayObject>();
     layer->addChild(leaf);
     ColorTransform tint;
     tint.redMultiplier = 0.5;
-    tint.redOffset = 20;
     layer->setColorTransform(tint);
     ColorTransform own;
-    own.redOffset = 100;
     own.alphaMultiplier = 0.5;
     leaf->setColorTransform(own);
     layer->setAlpha(0.5);
-
-    const ColorTransform ct = leaf->concatenatedColorTransform();
-    // The leaf's offset comes first, then the layer's multiplier halves it.
-    EXPECT_DOUBLE_EQ(ct.redMultiplier, 0.5);
-    EXPECT_DOUBLE_EQ(ct.redOffset, 100 * 0.5 + 20);
-    EXPECT_DOUBLE_EQ(ct.alphaMultiplier, 0.25);
-    EXPECT_EQ(ct.apply(0xFF804020), 0x40864020u);
+    EXPECT_DOUBLE_EQ(leaf->concatenatedColorTransform().alphaMultiplier, 0.25);
     EXPECT_DOUBLE_EQ(layer->alpha(), 0.5);
-    EXPECT_DOUBLE_EQ(layer->colorTransform().redMultiplier, 0.5);  // alpha lives beside the tint
+    EXPECT_DOUBLE_EQ(layer->colorTransform().redMultiplier, 0.5);
 }
 
 TEST(ColorTransform, ApplyClampsEachChannel) {
