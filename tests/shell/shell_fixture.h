@@ -58,6 +58,8 @@ struct ShellOptions {
     // The whole display, when the window is smaller than it (0: the window's size).
     int displayWidth = 0;
     int displayHeight = 0;
+    // The display's density: a phone's or a tablet's touch screen reports its own.
+    double dpi = 96;
 };
 
 class ShellRun {
@@ -67,7 +69,7 @@ public:
           window_({options.width, options.height}),
           host_(options.profile,
                 {options.displayWidth ? options.displayWidth : options.width,
-                 options.displayHeight ? options.displayHeight : options.height, 96, true},
+                 options.displayHeight ? options.displayHeight : options.height, options.dpi, true},
                 options.device),
           sound_(rt::makeHeadlessSound(rt::SoundLibrary::standard(),
                                        [this] { return double(clock_.milliseconds()); })),

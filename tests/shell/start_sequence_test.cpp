@@ -96,6 +96,24 @@ TEST(StartGate, WithoutAProfileTheLogoWaits) {
     EXPECT_EQ(Data::userID, "late");
 }
 
+// A phone without the platform would never hear of a profile: the gate opens where the platform
+// would have been started, and the save already open is played.
+TEST(StartGate, WithoutThePlatformTheGateOpensOnTheOpenSave) {
+    if (kDesktopBuild) GTEST_SKIP() << "the desktop's gate is open from the start";
+    ShellRun run(rt::makeMemoryStores(), {std::nullopt});
+    Ext::ob_isSupported = false;
+    Main& main = run.main();
+    const std::shared_ptr<rt::LocalStore> open = Data::userSO;
+    const Milestones m = Watch(run, {}, 400);
+    EXPECT_FALSE(main.loadseq);
+    EXPECT_TRUE(main.gateway);
+    EXPECT_EQ(m.platform, 0) << "the platform was never started";
+    EXPECT_EQ(m.logo, 125);
+    EXPECT_EQ(m.done, 278) << "the logo's 153rd frame, where the platform would have started";
+    EXPECT_EQ(Data::userID, "default");
+    EXPECT_EQ(Data::userSO, open);
+}
+
 TEST(StartGate, AnotherPlayersProfileSwitchesTheSaveAndRestartsWithoutTheSequence) {
     if (kDesktopBuild) GTEST_SKIP() << "the desktop's gate is open from the start";
     ShellRun run(rt::makeMemoryStores(), {rt::Profile{"p1", "", "fr-FR"}});

@@ -130,5 +130,55 @@ TEST_F(Pick, IdlePointerOnPhonesClearsTheWinner) {
     EXPECT_FALSE(Data::buttonclosest);
 }
 
+// A touch screen's reach grows as the screen shrinks: 25 + 30 × its range, the fraction cut. A tap
+// that far from a button's box activates it; one unit farther misses.
+TEST(TouchReach, ATouchScreenReachesFartherTheSmallerItIs) {
+    struct Case {
+        const char* screen;
+        int width, height;
+        double dpi;
+        int reach;
+    };
+    const Case cases[] = {
+        {"6.1-inch phone", 2532, 1170, 460, 55},      // range 1
+        {"11-inch tablet", 2388, 1668, 264, 32},      // range 0.25: 32.5, cut
+        {"13.4-inch or larger", 2800, 1750, 240, 25}, // range 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ShellOptions options;
+        options.width = c.width;
+        options.height = c.height;
+        options.dpi = c.dpi;
+        ShellRun run(rt::makeMemoryStores(), options);
+        Main& main = run.main();
+        const int reach = kDesktopBuild ? 14 : c.reach;  // a mouse reaches 14 units on any screen
+        EXPECT_EQ(main.touchexpand, reach);
+
+        auto button = std::make_shared<rt::Shape>();
+        button->graphics().beginFill(0x336699);
+        button->graphics().drawRect(-50, -50, 100, 100);
+        button->graphics().endFill();
+        button->setPosition(500, 500);
+        const auto tap = [&](double x) {
+            int answer = 0;
+            for (int frame = 0; frame < 2; ++frame) {
+                main.mouse = {x, 500};
+                if (frame == 0) {
+                    main.PointerDown(main.mouse);
+                    main.PointerUp();
+                }
+                main.mouseb_prev = main.mouseb;
+                answer = TouchObject::Touched(button);
+                main.TouchStuff();
+                Main::HandPickOver();
+            }
+            return answer;
+        };
+        EXPECT_EQ(tap(550 + reach), -1) << "at the edge of the reach";
+        EXPECT_EQ(tap(551 + reach), 0) << "one unit beyond";
+    }
+}
+
 }  // namespace
 }  // namespace nf
