@@ -139,6 +139,25 @@ TEST_F(LocTest, TheGameSheetSpeaksEveryLanguageInItsOwnScript) {
     EXPECT_GE(words.size(), 13u) << "only the Spanish and Portuguese columns share their word";
 }
 
+// The under-par achievements name their location in a sentence: where the language joins the
+// article to the word before it ("del Torreón", "des Bergfrieds", "della Rocca"), the title's own
+// capitalised article must not stand there.
+TEST_F(LocTest, UnderParTextsBendTheLocationsArticleIntoTheSentence) {
+    ASSERT_TRUE(Loc::LoadSheet(Loc::DefaultSheetPath()));
+    for (const int lang : {Lang::es, Lang::eslatam, Lang::ptbr, Lang::fr, Lang::de, Lang::it}) {
+        Load(lang);
+        for (int location = 0; location < 3; ++location) {
+            std::string title = Loc::str("l_menu_title_loc" + std::to_string(location));
+            title.resize(title.size() - 3);  // the marker
+            for (const char* part : {"_desc", "_done"}) {
+                const std::string key = "l_ach_" + std::to_string(9 + location) + part;
+                const std::string text = Loc::str(key);
+                EXPECT_EQ(text.find(title), std::string::npos) << "lang " << lang << " " << key << ": " << text;
+            }
+        }
+    }
+}
+
 TEST_F(LocTest, ParResultBadgesAreRebuiltPerLanguageAndDetachedBeforeReuse) {
     // Other suites of this program may have loaded the art already.
     if (!rt::ArtLibrary::shared().has("ParResult")) {
