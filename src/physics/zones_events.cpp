@@ -150,7 +150,7 @@ void resize(PlayField& course, BallManager& ball, int floor, std::string_view in
     Mark(ball, clip);
     if (!fresh || ball.size_target == fsize) return;
     course.playSound(fsize > ball.size ? "snd_ballgrow" : "snd_ballshrink", SChan::gen, 0.5, 0, ball.ballspeakerpan);
-    if (!course.abstractmode && course.courseID / 2 == 0) {
+    if (course.courseID / 2 == 0) {  // the arena crowd of story location 0
         if (fsize < 3) {
             course.playSound("snd_audiencelaughter0", SChan::gen, 0.8, 0, 0, 4);
         } else {

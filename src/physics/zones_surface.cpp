@@ -32,7 +32,7 @@ rt::Point LocalY(const rt::DisplayObject& clip) {
 
 // The aquarium's belts announce themselves by their number (1 to 4) as the ball rolls onto one.
 void AnnounceBelt(PlayField& course, const BallManager& ball, std::string_view instname) {
-    if (course.abstractmode || course.courseID / 2 != 0 || course.current_hole != C0holes::aquarium3) return;
+    if (course.courseID / 2 != 0 || course.current_hole != C0holes::aquarium3) return;
     if (ball.prevconvname == instname) return;
     const int belt = TrailingDigit(instname);
     if (belt < 0 || belt > 4) return;

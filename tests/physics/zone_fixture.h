@@ -1,7 +1,8 @@
 #pragma once
 // The zone behaviours' test course: the zone greens of tests/data/greens/zones.json (floor 1 holds
-// one clip of every kind, floor 2 a ramp), an artwork with the zones' art twins, the controller's
-// state slots and paint count, and hooks that remember what the zones handed the course.
+// one clip of every kind, floor 2 the continuation of floor 1's ramp), an artwork with the zones'
+// art twins, the controller's state slots and paint count, and hooks that remember what the
+// zones handed the course.
 
 #include <gtest/gtest.h>
 
