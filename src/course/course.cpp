@@ -45,7 +45,6 @@ Course::Course(const ScreenContext& context, const CourseParts& parts, int id, i
         abstractBG->gotoAndStop(1);
     }
     BuildCamera();
-    if (!abstractmode) holes = std::make_unique<HoleTable>();
     AnimationAdd(courseID);
     SFX::stopSound(SChan::envloop);
     BuildGreens();
@@ -53,10 +52,11 @@ Course::Course(const ScreenContext& context, const CourseParts& parts, int id, i
     BuildMarkers();
     BuildButtons();
 
-    scene::BallVisibility(*ballobjects, ballobscure.get(), false);
+    Ball_Visibility(false);
+    ResetLifts();
     ClearClock();
     StartGreen(restart, cont);
-    launchtime = sessionTime;
+    launchtime = static_cast<std::int32_t>(sessionTime());
     fallbackwait = 2200;
 
     const bool buttons = showUIbuttons && Data::mouseInUse;
@@ -79,6 +79,7 @@ void Course::Identify(int id, int hole) {
     relicmode = table->type == CType::relicmode;
     holeTot = table->holetot;
     abstractmode = courseID >= CName::geometry;
+    green_zoom = 2;
     const double radians = Get::rangle(green_angle);
     angcos = std::cos(radians);
     angsin = std::sin(radians);
@@ -128,7 +129,7 @@ void Course::BuildGreens() {
             for (const char* layer : {"l4b", "l5b"}) scene::RemoveKeyGate(*greens, layer);
         }
     } else {
-        FillHoleTable(kind_->location, *holes);
+        FillHoleTable(kind_->location, holes);
     }
     floors->setScale(vector_res);
     floors->setVisible(false);
@@ -272,16 +273,14 @@ void Course::BuildButtons() {
     camera->addChild(ballobscure);
 }
 
-void Course::ClearClock() {
-    sessionFrame = 0;
-    sessionTime = 0;
-}
+void Course::ClearClock() { sessionFrame = 0; }
 
 void Course::StartGreen(bool /*restart*/, bool /*cont*/) {
     // Until the hole chain exists, play starts on the asked hole, or the first when starting over.
     current_hole = starthole >= 0 && starthole < holeTot ? starthole : 0;
     if (starthole >= holeTot) rt::trace("course " + std::to_string(courseID) + ": no hole " + std::to_string(starthole) + "; the first is played");
     UpdateFloorFrames();
+    ball.Defaults(*this);
     if (animcontrol) animcontrol->CheckState(*this);
 }
 
@@ -292,9 +291,12 @@ void Course::UpdateFloorFrames() {
 void Course::Update() {
     if (!kind_) return;
     if (animcontrol) animcontrol->CheckState(*this);
-    if (parts_.ballLog) parts_.ballLog->Frame(ShellState::inc, mode, BallLogLine{});
+    if (parts_.ballLog) {
+        parts_.ballLog->Frame(ShellState::inc, mode,
+                              {ball.cfloor, ball.xp, ball.yp, ball.zp, ball.xv, ball.yv, ball.zv, ball.size,
+                               ball.lelevation});
+    }
     ++sessionFrame;
-    sessionTime = static_cast<std::int32_t>(static_cast<std::int64_t>(sessionFrame) * 1000 / 30);
 }
 
 std::shared_ptr<rt::Container> Course::Artwork() const { return animation; }

@@ -25,6 +25,8 @@
 #include "course/green_projection.h"
 #include "coursecode/story_holes.h"
 #include "enums/play.h"
+#include "physics/ball_manager.h"
+#include "physics/play_field.h"
 #include "runtime/draw/shape.h"
 #include "runtime/scene/clip.h"
 #include "shell/screens.h"
@@ -39,16 +41,13 @@ struct CourseParts {
     BallLog* ballLog = nullptr;               // null: no log
 };
 
-class Course final : public CourseScreen {
+// The physics sees the course as its PlayField, which holds the values the two share (the hole,
+// the play mode, the course clock, the greens, the lifts); the rest of the course is its own.
+class Course final : public CourseScreen, public PlayField {
 public:
-    // Constants for the object's life.
+    // Constants for the object's life (the physics' own are PlayField's).
     static constexpr bool showUIbuttons = true;
-    static constexpr int vector_res = 8;  // hidden collision floors: model unit × 8 = hit-test unit
-    static constexpr int floorTot = 9;
-    static constexpr int its_minimum = 2;
-    static constexpr int physicsmultiplier = 2;
     static constexpr double hitfullpow = 12;
-    static constexpr int lifttot = 8;
     static constexpr int trajtot = 5;
 
     // Builds the course of `courseID` and starts play on `starthole` (-1 starts over). An id
@@ -83,9 +82,11 @@ public:
     bool built() const { return kind_ != nullptr; }
 
     // --- coordinate mapping (course_mapping.cpp) ---
-    double GlobalX(double x) const;
-    double GlobalY(double y) const;
-    rt::Point ModelToFlatCoords(double x = 0, double y = 0, double z = 0) const;
+    double GlobalX(double x) const override;
+    double GlobalY(double y) const override;
+    rt::Point ModelToFlatCoords(double x = 0, double y = 0, double z = 0) const override;
+    // The model point in the ball layer's units (the green layer), and a clip placed there.
+    rt::Point ModelToMaskedObject(double x, double y, double z) const override;
     void ModelToMaskedObject(rt::DisplayObject& clip, double x = 0, double y = 0, double z = 0) const;
     rt::Point ModelToScreenPoint(double x = 0, double y = 0, double z = 0) const;
     void FlatToUI(rt::DisplayObject& clip, rt::Point p) const;
@@ -96,65 +97,38 @@ public:
     GreenPlacement placement() const { return {green_xscreen, green_yscreen, green_zoom}; }
     CameraView cameraView() const;
 
-    // --- identity and kind ---
-    int courseID = 0;
-    int holeTot = 18;
-    bool relicmode = false;
-    bool abstractmode = false;
+    // --- identity and kind (the course id, kind and hole table are PlayField's) ---
     int starthole = -1;
     CourseRecord coursesave{0};
-    // Story courses only: the location's hole table.
-    std::unique_ptr<HoleTable> holes;
     TintFunction Tintfunction = nullptr;
 
     // --- play state ---
-    int mode = Mode::noplay;
-    int current_hole = 0;
-    int holestartstate = HoleState::notready;
     std::int32_t launchtime = 0;
     std::int32_t fallbackwait = 20000;
-    std::int32_t power = 0;
     std::int32_t power_prev = 0;
-    bool autorestart = false;
     bool intransition = false;
     int medalcount = 0;
     bool flagpoint = true;
-    bool slow = false;
     bool docollision = true;
-    int its = 2;
-    int stones = 0;
-    std::int32_t readytime = 0;
     bool score_submitted = false;
     bool restingchecked = false;
-    bool trajpass = false;
     bool holeoutside = false;
-    double flarescale = 0;
     double resultfade = 0;
     int resultcol = 0;
     int ballripple_inc = 0;
 
-    // --- course clock ---
-    std::int32_t sessionFrame = 0;
-    std::int32_t sessionTime = 0;
-
     // --- stopwatches (course-clock ms) ---
-    std::int32_t stopwatch_mouseoverball = 0, stopwatch_hit = 0, stopwatch_showlocator = 0,
-                 stopwatch_medalshow = 0, stopwatch_inhole = 0, stopwatch_holedrop = 0, stopwatch_slow = 0,
-                 stopwatch_inplay = 0, stopwatch_destroyed = 0, stopwatch_holeballstart = 0;
+    std::int32_t stopwatch_mouseoverball = 0, stopwatch_showlocator = 0, stopwatch_medalshow = 0,
+                 stopwatch_inhole = 0, stopwatch_holedrop = 0, stopwatch_holeballstart = 0;
 
     // --- green geometry ---
     double green_floorgap = 0.3;
-    double green_zoom = 2;
-    double green_yscale = 0.48;
-    double green_angle = 38;
     double angcos = 0, angsin = 0, mangcos = 0, mangsin = 0;
     double green_xscreen = 0, green_yscreen = 0;
 
     // --- ball view ---
-    double xpball_3D = 0, ypball_3D = 0;
     double boffsetx = 0, boffsety = 0;
-    double xpball_screen = 0, ypball_screen = 0;
-    double ballglobalx = 0, ballglobaly = 0;
+    double ypball_screen = 0;
 
     // --- camera ---
     double camzoom_min = 1, camzoom_max = 1;
@@ -164,17 +138,12 @@ public:
     bool camx_lock = false, camy_lock = false, forcecam = false;
     double camzoom = 1, camzoom_adjusted = 1, camzoom_targ = 1;
 
-    // --- rolling-sound phase ---
-    double phase = 0;
-
     // --- scene ---
     std::shared_ptr<rt::Clip> abstractBG;  // trips
     std::shared_ptr<rt::Container> camera;
     std::shared_ptr<rt::Clip> animation;
     std::unique_ptr<Course_ControlBase> animcontrol;
     std::shared_ptr<rt::Clip> amask;
-    std::shared_ptr<rt::Clip> floors;     // hidden, scaled by vector_res; every shape test runs here
-    std::shared_ptr<rt::Clip> visgreens;  // what the player sees of the greens
     std::vector<std::shared_ptr<rt::DisplayObject>> floorBitmaps;
     std::shared_ptr<rt::Container> rampguides;
     std::shared_ptr<rt::Clip> ballobjects;
@@ -199,6 +168,33 @@ public:
     std::shared_ptr<rt::Container> Modcont;  // trips
     std::shared_ptr<rt::DisplayObject> readout;
     std::shared_ptr<rt::Clip> ballobscure;
+
+    // The one ball of the course.
+    BallManager ball;
+
+    // --- what the physics asks of the course (course_play.cpp) ---
+    double widthCoordinate() const override;
+    int shellFrame() const override;
+    void Ball_InHole(rt::DisplayObject* clip, int floor, double surfacez, int holetype, int delayMs) override;
+    void Ball_Vapourise(bool endRun = true, bool originRestart = false) override;
+    void Ball_Rest() override;
+    void Ball_Visibility(bool visible) override;
+    void BallGlow(bool on) override;
+    void BallFlare() override;
+    void InfoOpen(int view) override;
+    void ModUICheck(int modtype) override;
+    void SaveStates() override;
+    int tripHolePar() const override;
+    void CheckCollected() override;
+    void StoreCollected() override;
+    BallArt ballArt() override;
+    void BallParticles(int type, int count, double scale, double spread = 0) override;
+    void PaintMark(double scale) override;
+    void ExplosionMark() override;
+    void LiftBurstParticles(int id) override;
+    void Vibrate() override;
+    void BallVibrate(double amount) override;
+    std::span<int> stateSlots() override;
 
 private:
     void Identify(int id, int hole);

@@ -23,8 +23,12 @@ double Course::GlobalY(double y) const {
 
 rt::Point Course::ModelToFlatCoords(double x, double y, double z) const { return projection().flat(x, y, z); }
 
+rt::Point Course::ModelToMaskedObject(double x, double y, double z) const {
+    return placement().greenLayer(ModelToFlatCoords(x, y, z));
+}
+
 void Course::ModelToMaskedObject(rt::DisplayObject& clip, double x, double y, double z) const {
-    const rt::Point p = placement().greenLayer(ModelToFlatCoords(x, y, z));
+    const rt::Point p = ModelToMaskedObject(x, y, z);
     clip.setPosition(p.x, p.y);
 }
 

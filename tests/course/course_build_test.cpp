@@ -123,10 +123,9 @@ TEST_F(CourseBuild, EveryCourseBuildsItsSceneInOrderFromItsOwnArt) {
                 EXPECT_FALSE(course.visgreens->find(gate)) << gate;
             }
         }
-        EXPECT_EQ(course.holes == nullptr, trip);
-        if (!trip) {
-            EXPECT_EQ((*course.holes)[2].asInt(HParam::artworked), 1);
-        }
+        // Story courses fill the location's hole table; the trips leave it empty.
+        EXPECT_EQ(course.holes[2].asInt(HParam::artworked), trip ? 0 : 1);
+        EXPECT_EQ(course.holes[2].asInt(HParam::holefloor) > 0, !trip);
 
         EXPECT_EQ(course.pausebutton->currentFrame(), 3);
         EXPECT_EQ(course.tipbutton->currentFrame(), 5);
@@ -141,7 +140,8 @@ TEST_F(CourseBuild, EveryCourseBuildsItsSceneInOrderFromItsOwnArt) {
         EXPECT_FALSE(course.holeflag->visible());
         EXPECT_FALSE(course.readout->visible());
         EXPECT_EQ(course.current_hole, 2);
-        EXPECT_EQ(course.launchtime, course.sessionTime);
+        EXPECT_EQ(course.sessionFrame, 0);
+        EXPECT_EQ(course.launchtime, 0);
         EXPECT_EQ(course.fallbackwait, 2200);
     }
 }
@@ -174,6 +174,30 @@ TEST_F(CourseBuild, ARebuildReplacesTheCourseAndAHoleOffTheCourseStartsAtTheFirs
     EXPECT_EQ(again.current_hole, 0);
     EXPECT_EQ(main.visualmaster->childIndex(again) >= 0, true);
     EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(again.floors->find("l4.mov"))->currentFrame(), 1);
+}
+
+TEST_F(CourseBuild, TheCoursePlacesThroughItsGreenAndCamera) {
+    Course& course = Open(CName::keep_par, 0);
+    EXPECT_DOUBLE_EQ(course.GlobalX(0), 1218);
+    EXPECT_DOUBLE_EQ(course.GlobalY(0), 562.5);
+    EXPECT_DOUBLE_EQ(course.green_zoom, 2);
+    course.green_xscreen = 10;
+    course.green_yscreen = 130;
+    course.camzoom_adjusted = 1.5;
+    course.camera->setPosition(100, -50);
+    rt::Clip flag;
+    course.ModelToUI(flag, 100, 0, 0);
+    EXPECT_NEAR(flag.x(), 366.40322608201654, 1e-9);
+    EXPECT_NEAR(flag.y(), 428.6552524468948, 1e-9);
+    course.ModelToMaskedObject(flag, -40, 25, 250);
+    EXPECT_NEAR(flag.x(), -36.911967027410334, 1e-9);
+    EXPECT_NEAR(flag.y(), 52.63542871702802, 1e-9);
+    const rt::Point camera = course.ModelToScreenPoint(-40, 25, 250);
+    EXPECT_NEAR(camera.x, -73.82393405482067, 1e-9);
+    EXPECT_NEAR(camera.y, 105.27085743405604, 1e-9);
+    course.Ball3DToUI(flag, {-36.911967027410334, 52.63542871702802});
+    EXPECT_NEAR(flag.x(), -73.82393405482067 * 1.5 + 100, 1e-9);
+    EXPECT_NEAR(flag.y(), 105.27085743405604 * 1.5 - 50, 1e-9);
 }
 
 TEST_F(CourseBuild, AnIdOutsideTheTableBuildsNothing) {

@@ -1,0 +1,111 @@
+// What the physics asks of the running course: the ball's clips, its play states and the course
+// services a zone reaches. Holing, pickups, trip panels and the trips' paint layer come with the
+// parts of course play that own them; until then their hooks leave the course as it is.
+
+#include <algorithm>
+#include <string>
+
+#include "core/pmanager.h"
+#include "core/set.h"
+#include "core/shell_state.h"
+#include "course/course.h"
+#include "course/course_scene.h"
+#include "ext/ext.h"
+
+namespace nf {
+
+namespace {
+
+rt::Clip* ClipAt(const rt::Container& holder, std::string_view path) {
+    return dynamic_cast<rt::Clip*>(holder.find(path).get());
+}
+
+}  // namespace
+
+double Course::widthCoordinate() const { return ShellState::screen.widthCoordinate; }
+
+int Course::shellFrame() const { return ShellState::inc; }
+
+void Course::Ball_InHole(rt::DisplayObject* /*clip*/, int /*floor*/, double /*surfacez*/, int /*holetype*/,
+                         int /*delayMs*/) {
+    Ball_InModel();
+    stopwatch_inhole = static_cast<std::int32_t>(sessionTime());
+}
+
+void Course::Ball_Vapourise(bool endRun, bool originRestart) {
+    if (rt::Clip* drop = ClipAt(*ballobjects, "masked.balldrop")) {
+        ModelToMaskedObject(*drop, ball.xp, ball.yp, ball.zp);
+        drop->gotoAndPlay("vapour");
+        drop->setVisible(true);
+    }
+    playSound("vanish", SChan::gen, 0.2, 0, ball.ballspeakerpan);
+    ball.Ball_Dead(*this, endRun, originRestart);
+}
+
+void Course::Ball_Rest() { mode = Mode::resting; }
+
+void Course::Ball_Visibility(bool visible) { scene::BallVisibility(*ballobjects, ballobscure.get(), visible); }
+
+void Course::BallGlow(bool on) {
+    if (rt::Clip* shown = ClipAt(*ballobjects, "masked.ball")) shown->gotoAndStop(on ? 30 : 1);
+}
+
+void Course::BallFlare() {
+    if (rt::Clip* shown = ClipAt(*ballobjects, "masked.ball"))
+        shown->gotoAndPlay("powerup" + std::to_string(std::clamp(power, 0, 4)));
+}
+
+void Course::InfoOpen(int /*view*/) {}
+
+void Course::ModUICheck(int /*modtype*/) {}
+
+void Course::SaveStates() {
+    if (animcontrol) animcontrol->SaveStates(*this);
+}
+
+// The trips' controller knows the par of its holes; every trip hole is a par 1 until it exists.
+int Course::tripHolePar() const { return 1; }
+
+void Course::CheckCollected() {}
+
+void Course::StoreCollected() {}
+
+BallArt Course::ballArt() {
+    BallArt art;
+    const rt::Container& layer = *ballobjects;
+    art.effect = ClipAt(layer, "masked.ball.effect");
+    art.colour = layer.find("masked.ball.ballcolour").get();
+    art.motionCopy = layer.find("masked.ballmo1").get();
+    art.drop = ClipAt(layer, "masked.balldrop");
+    art.paintball1 = paintball[0].get();
+    art.paintball2 = paintball[1].get();
+    art.ball = ClipAt(layer, "masked.ball");
+    art.zoolash = ClipAt(layer, "masked.zoolash");
+    return art;
+}
+
+void Course::BallParticles(int type, int count, double scale, double spread) {
+    auto* holder = dynamic_cast<rt::Container*>(ballobjects->find("masked").get());
+    if (!holder) return;
+    for (int i = 0; i < count; ++i) {
+        const rt::Point at{xpball_3D + Set::BallShake(spread), ypball_3D + Set::BallShake(spread)};
+        PManager::add(*holder, type, scale, at);
+    }
+}
+
+void Course::PaintMark(double /*scale*/) {}
+
+void Course::ExplosionMark() {}
+
+void Course::LiftBurstParticles(int /*id*/) {}
+
+void Course::Vibrate() { Ext::vib(); }
+
+void Course::BallVibrate(double amount) { Set::BallVibrate(*this, amount); }
+
+std::span<int> Course::stateSlots() {
+    if (!animcontrol) return {};
+    return animcontrol->g_state;
+}
+
+}  // namespace nf
