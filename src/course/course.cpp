@@ -15,6 +15,7 @@
 #include "enums/courses.h"
 #include "enums/menus.h"
 #include "enums/platform.h"
+#include "physics/ball_physics.h"
 #include "runtime/art/art_library.h"
 #include "runtime/scene/clip.h"
 #include "runtime/scene/trace.h"
@@ -112,13 +113,14 @@ void Course::AnimationAdd(int id) {
     const CourseKind& kind = *KindOf(id);
     animation = scene::MakeClip(kind.artwork);
     animation->setName("animation");
-    animcontrol = scene::MakeControl(parts_.controls, kind.control, animation);
+    animcontrol = scene::MakeControl(parts_.makers, kind.control, animation);
     amask = scene::MakeClip(kind.mask);
     amask->setName("amask");
     camera->addChild(animation);
 }
 
 void Course::BuildGreens() {
+    collision_zone = scene::MakeZones(parts_.makers, kind_->zones);
     floors = scene::MakeClip(kind_->greens);
     floors->setName("floors");
     visgreens = scene::MakeClip(kind_->greens);
@@ -131,7 +133,10 @@ void Course::BuildGreens() {
     } else {
         FillHoleTable(kind_->location, holes);
     }
+    // The physics tests the ball's hit-test point (GlobalX, GlobalY: stage units, the screen centre
+    // at half the screen) in the course's own space, so the hidden floors stand at that centre.
     floors->setScale(vector_res);
+    floors->setPosition(GlobalX(0), GlobalY(0));
     floors->setVisible(false);
     addChild(floors);
     Set::CacheAsB(*visgreens);
@@ -276,11 +281,13 @@ void Course::BuildButtons() {
 void Course::ClearClock() { sessionFrame = 0; }
 
 void Course::StartGreen(bool /*restart*/, bool /*cont*/) {
-    // Until the hole chain exists, play starts on the asked hole, or the first when starting over.
+    // Until the hole chain exists, play starts on the asked hole (the first when starting over)
+    // with the ball resting on the hole's tee.
     current_hole = starthole >= 0 && starthole < holeTot ? starthole : 0;
     if (starthole >= holeTot) rt::trace("course " + std::to_string(courseID) + ": no hole " + std::to_string(starthole) + "; the first is played");
     UpdateFloorFrames();
     ball.Defaults(*this);
+    mode = Mode::resting;
     if (animcontrol) animcontrol->CheckState(*this);
 }
 
@@ -291,6 +298,9 @@ void Course::UpdateFloorFrames() {
 void Course::Update() {
     if (!kind_) return;
     if (animcontrol) animcontrol->CheckState(*this);
+    // The ball moves once its launch time has come, unless a hole or a trap holds it or it is lost.
+    if (mode != Mode::inmodel && mode != Mode::dead && sessionTime() >= launchtime)
+        Ball_Physics(*this, ball, collision_border, *collision_zone);
     if (parts_.ballLog) {
         parts_.ballLog->Frame(ShellState::inc, mode,
                               {ball.cfloor, ball.xp, ball.yp, ball.zp, ball.xv, ball.yv, ball.zv, ball.size,

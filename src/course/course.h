@@ -22,24 +22,19 @@
 #include "core/get.h"
 #include "course/course_control.h"
 #include "course/course_kind.h"
+#include "course/course_parts.h"
 #include "course/green_projection.h"
 #include "coursecode/story_holes.h"
 #include "enums/play.h"
+#include "coursecode/course_zones_base.h"
 #include "physics/ball_manager.h"
+#include "physics/collision_border.h"
 #include "physics/play_field.h"
 #include "runtime/draw/shape.h"
 #include "runtime/scene/clip.h"
 #include "shell/screens.h"
 
 namespace nf {
-
-class BallLog;
-
-// What a course is built with besides the shell: the controllers by name and the ball log.
-struct CourseParts {
-    const ControlMakers* controls = nullptr;  // null: every course gets the plain controller
-    BallLog* ballLog = nullptr;               // null: no log
-};
 
 // The physics sees the course as its PlayField, which holds the values the two share (the hole,
 // the play mode, the course clock, the greens, the lifts); the rest of the course is its own.
@@ -169,8 +164,10 @@ public:
     std::shared_ptr<rt::DisplayObject> readout;
     std::shared_ptr<rt::Clip> ballobscure;
 
-    // The one ball of the course.
+    // The one ball of the course, the walls it meets and the zone script of its location.
     BallManager ball;
+    CollisionBorder collision_border;
+    std::unique_ptr<Course_ZonesBase> collision_zone;
 
     // --- what the physics asks of the course (course_play.cpp) ---
     double widthCoordinate() const override;
@@ -181,6 +178,8 @@ public:
     void Ball_Visibility(bool visible) override;
     void BallGlow(bool on) override;
     void BallFlare() override;
+    void Ballripple(int scale) override;
+    void ShowBallDrop(std::string_view label) override;
     void InfoOpen(int view) override;
     void ModUICheck(int modtype) override;
     void SaveStates() override;

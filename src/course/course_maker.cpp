@@ -5,14 +5,14 @@
 
 namespace nf {
 
-decltype(ScreenMakers::course) CourseMaker(std::shared_ptr<const ControlMakers> controls,
+decltype(ScreenMakers::course) CourseMaker(std::shared_ptr<const CourseMakers> makers,
                                            std::shared_ptr<const EntryOptions> entries) {
     // Opened with the first course, so a run that never plays leaves no file behind.
     auto log = std::make_shared<std::unique_ptr<BallLog>>();
-    return [controls, entries, log](ScreenMakers::Context context, int id, int starthole, bool restart,
+    return [makers, entries, log](ScreenMakers::Context context, int id, int starthole, bool restart,
                                         bool cont) -> std::shared_ptr<CourseScreen> {
         if (entries && !entries->ballLog.empty() && !*log) *log = std::make_unique<BallLog>(entries->ballLog);
-        auto course = std::make_shared<Course>(context, CourseParts{controls.get(), log->get()}, id, starthole,
+        auto course = std::make_shared<Course>(context, CourseParts{makers.get(), log->get()}, id, starthole,
                                                restart, cont);
         if (!course->built()) return nullptr;
         return course;

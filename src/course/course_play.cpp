@@ -32,12 +32,27 @@ void Course::Ball_InHole(rt::DisplayObject* /*clip*/, int /*floor*/, double /*su
     stopwatch_inhole = static_cast<std::int32_t>(sessionTime());
 }
 
-void Course::Ball_Vapourise(bool endRun, bool originRestart) {
+void Course::ShowBallDrop(std::string_view label) {
     if (rt::Clip* drop = ClipAt(*ballobjects, "masked.balldrop")) {
         ModelToMaskedObject(*drop, ball.xp, ball.yp, ball.zp);
-        drop->gotoAndPlay("vapour");
+        drop->gotoAndPlay(label);
         drop->setVisible(true);
     }
+}
+
+void Course::Ballripple(int scale) {
+    ++ballripple_inc;
+    rt::Clip* ripple = ClipAt(*ballobjects, ballripple_inc % 2 == 0 ? "ballripple1" : "ballripple2");
+    if (!ripple) return;
+    ModelToMaskedObject(*ripple, ball.xp, ball.yp, ball.zp);
+    ripple->setScaleX(scale);
+    ripple->setScaleY(scale * 0.48);
+    ripple->gotoAndPlay(3);
+    playSound("Waterhit", SChan::gen, 0.2, 0, ball.ballspeakerpan, 2);
+}
+
+void Course::Ball_Vapourise(bool endRun, bool originRestart) {
+    ShowBallDrop("vapour");
     playSound("vanish", SChan::gen, 0.2, 0, ball.ballspeakerpan);
     ball.Ball_Dead(*this, endRun, originRestart);
 }
@@ -76,7 +91,6 @@ BallArt Course::ballArt() {
     art.effect = ClipAt(layer, "masked.ball.effect");
     art.colour = layer.find("masked.ball.ballcolour").get();
     art.motionCopy = layer.find("masked.ballmo1").get();
-    art.drop = ClipAt(layer, "masked.balldrop");
     art.paintball1 = paintball[0].get();
     art.paintball2 = paintball[1].get();
     art.ball = ClipAt(layer, "masked.ball");

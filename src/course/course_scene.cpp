@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/loc.h"
+#include "coursecode/course_zones_base.h"
 #include "core/set.h"
 #include "runtime/art/art_library.h"
 #include "runtime/draw/shape.h"
@@ -67,14 +68,24 @@ std::shared_ptr<rt::Clip> AsClip(std::shared_ptr<rt::DisplayObject> object, std:
     return stand_in;
 }
 
-std::unique_ptr<Course_ControlBase> MakeControl(const ControlMakers* makers, std::string_view name,
+std::unique_ptr<Course_ControlBase> MakeControl(const CourseMakers* makers, std::string_view name,
                                                 std::shared_ptr<rt::Clip> artwork) {
     if (makers) {
-        if (const auto found = makers->find(name); found != makers->end() && found->second)
+        if (const auto found = makers->controls.find(name); found != makers->controls.end() && found->second)
             return found->second(std::move(artwork));
     }
     rt::trace("course: no " + std::string(name) + " in this build yet; the artwork stands still");
     return std::make_unique<Course_ControlBase>();
+}
+
+std::unique_ptr<Course_ZonesBase> MakeZones(const CourseMakers* makers, std::string_view name) {
+    if (makers) {
+        if (const auto found = makers->zones.find(name); found != makers->zones.end() && found->second) {
+            if (auto script = found->second()) return script;
+        }
+    }
+    rt::trace("course: no " + std::string(name) + " in this build yet; the zones only carry floors and lifts");
+    return std::make_unique<Course_ZonesBase>();
 }
 
 void MoveTo(rt::DisplayObject& object, rt::Container& parent) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "course/course_control.h"
+#include "course/course_parts.h"
 
 namespace rt {
 class Clip;
@@ -24,8 +24,10 @@ std::shared_ptr<rt::Clip> MakeClip(std::string_view symbol);
 std::shared_ptr<rt::Clip> AsClip(std::shared_ptr<rt::DisplayObject> object, std::string_view symbol);
 // The controller of that class name, made with the artwork; the plain controller (traced) when
 // this build has no maker for the name.
-std::unique_ptr<Course_ControlBase> MakeControl(const ControlMakers* makers, std::string_view name,
+std::unique_ptr<Course_ControlBase> MakeControl(const CourseMakers* makers, std::string_view name,
                                                 std::shared_ptr<rt::Clip> artwork);
+// The zone script of that class name; the plain base (traced) when this build has no maker.
+std::unique_ptr<Course_ZonesBase> MakeZones(const CourseMakers* makers, std::string_view name);
 // Moves `object` into `parent` at its origin.
 void MoveTo(rt::DisplayObject& object, rt::Container& parent);
 

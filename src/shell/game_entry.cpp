@@ -11,8 +11,9 @@ namespace {
 // on what it has.
 ScreenMakers Screens(const std::shared_ptr<const EntryOptions>& entries) {
     ScreenMakers makers;
-    // The story and trip controllers register here by class name as they come to exist.
-    makers.course = CourseMaker(std::make_shared<ControlMakers>(), entries);
+    // The story and trip controllers and zone scripts register here by class name as they come
+    // to exist.
+    makers.course = CourseMaker(std::make_shared<CourseMakers>(), entries);
     return makers;
 }
 

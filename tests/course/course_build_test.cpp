@@ -41,11 +41,11 @@ protected:
         EXPECT_NE(course, nullptr) << "course " << id;
         return *course;
     }
-    // What the build traced beyond the controllers this build does not have yet.
+    // What the build traced beyond the controllers and zone scripts this build does not have yet.
     std::vector<std::string> ArtFaults() const {
         std::vector<std::string> faults;
         for (const std::string& m : traced)
-            if (m.find("_Control in this build yet") == std::string::npos) faults.push_back(m);
+            if (m.find(" in this build yet") == std::string::npos) faults.push_back(m);
         return faults;
     }
 
@@ -102,6 +102,9 @@ TEST_F(CourseBuild, EveryCourseBuildsItsSceneInOrderFromItsOwnArt) {
         EXPECT_NE(course.floors, course.visgreens);
         EXPECT_FALSE(course.floors->visible());
         EXPECT_DOUBLE_EQ(course.floors->scaleX(), 8);
+        // Model (0, 0) is the screen centre in the stage units the physics tests in.
+        EXPECT_DOUBLE_EQ(course.floors->x(), 1218);
+        EXPECT_DOUBLE_EQ(course.floors->y(), 562.5);
         EXPECT_DOUBLE_EQ(course.visgreens->scaleX(), 1);
         EXPECT_EQ(course.ballmodel->parent(), course.floors.get());
         EXPECT_EQ(course.animation->className(), c.artwork);
@@ -198,6 +201,66 @@ TEST_F(CourseBuild, TheCoursePlacesThroughItsGreenAndCamera) {
     course.Ball3DToUI(flag, {-36.911967027410334, 52.63542871702802});
     EXPECT_NEAR(flag.x(), -73.82393405482067 * 1.5 + 100, 1e-9);
     EXPECT_NEAR(flag.y(), 105.27085743405604 * 1.5 - 50, 1e-9);
+}
+
+// A controller and a zone script that note how the course calls them.
+struct Calls {
+    std::vector<std::string> artworks;
+    int checkStates = 0;
+    int floorPasses = 0;
+};
+Calls calls;
+
+class NotingControl final : public Course_ControlBase {
+public:
+    explicit NotingControl(const std::shared_ptr<rt::Clip>& artwork) { calls.artworks.push_back(artwork->className()); }
+    void CheckState(Course&) override { ++calls.checkStates; }
+};
+
+class NotingZones final : public Course_ZonesBase {
+public:
+    void FrameZones(PlayField&, BallManager&) override { ++calls.floorPasses; }
+};
+
+TEST_F(CourseBuild, TheControllerAndTheZoneScriptAreTheOnesNamedForTheCourse) {
+    calls = {};
+    auto makers = std::make_shared<CourseMakers>();
+    makers->controls["Course1_Control"] = [](std::shared_ptr<rt::Clip> art) { return std::make_unique<NotingControl>(art); };
+    makers->zones["Course1_Zones"] = [] { return std::make_unique<NotingZones>(); };
+    main.makers.course = CourseMaker(makers, nullptr);
+
+    Open(CName::keep_par, 0);  // location 0: neither is used
+    EXPECT_EQ(calls.artworks, std::vector<std::string>{});
+    Course& course = Open(CName::stairway_relic, 4);
+    EXPECT_EQ(calls.artworks, std::vector<std::string>{"Course1Anim"});
+    EXPECT_EQ(calls.checkStates, 1);  // the course start
+    EXPECT_NE(dynamic_cast<NotingControl*>(course.animcontrol.get()), nullptr);
+    EXPECT_NE(dynamic_cast<NotingZones*>(course.collision_zone.get()), nullptr);
+
+    // Each frame of play runs the controller's step and the physics, whose zone pass asks the
+    // script's zones once per floor tried in each of its 2 × 2 sub-steps.
+    course.Update();
+    course.Update();
+    EXPECT_EQ(calls.checkStates, 3);
+    EXPECT_GE(calls.floorPasses, 8);
+    EXPECT_EQ(course.sessionFrame, 2);
+}
+
+// The hidden greens the course builds are the ones the physics plays on: a putt across the
+// stand-in green rolls, meets its wall and comes back inside it.
+TEST_F(CourseBuild, APuttRollsOnTheHiddenGreensAndStaysInsideTheirWalls) {
+    Course& course = Open(CName::geometry, 0);
+    course.mode = Mode::inplay;
+    course.ball.xv = 12;
+    double furthest = course.ball.xp;
+    for (int frame = 0; frame < 240; ++frame) {
+        course.Update();
+        furthest = std::max(furthest, course.ball.xp);
+    }
+    EXPECT_GT(furthest, 150) << "it rolled across";
+    EXPECT_LT(furthest, 220) << "the wall stood";
+    EXPECT_LT(course.ball.xp, furthest) << "and sent it back";
+    EXPECT_EQ(course.ball.cfloor, 4);
 }
 
 TEST_F(CourseBuild, AnIdOutsideTheTableBuildsNothing) {
