@@ -104,8 +104,8 @@ std::vector<HoleSource> playedHoles(const LocationSource& location) {
             out.push_back(*authored);
             continue;
         }
-        // A square green on the cup's floor with the cup in one corner and the tee in the other;
-        // the ball launched above it drops onto it.
+        // A square green on the cup's floor with the cup in one corner and the tee in the other,
+        // the tee on the launch floor; a ball launched above the green is putted off it.
         const HoleRow& row = location.rows[i];
         HoleSource hole;
         hole.file = "(stand-in)";
@@ -115,6 +115,14 @@ std::vector<HoleSource> playedHoles(const LocationSource& location) {
         floor.floor = row.holefloor;
         floor.ground.push_back({rectPolygon(-110, -110, 220, 220), {}});
         hole.floors.push_back(floor);
+        if (row.launchfloor != row.holefloor) {
+            // The tee stands on the launch floor: over the green when it is higher, so the ball
+            // putted off it lands on the green; in front of the green when it is lower.
+            FloorSource tee;
+            tee.floor = row.launchfloor;
+            tee.ground.push_back({row.launchfloor > row.holefloor ? rectPolygon(-90, -90, 60, 60) : rectPolygon(130, 130, 60, 60), {}});
+            hole.floors.push_back(tee);
+        }
         hole.walls.push_back({row.holefloor, bandPolygons({{-110, -110}, {110, -110}, {110, 110}, {-110, 110}}, 6, true), 10, "walls[0]"});
         ZoneSource cup;
         cup.name = "hole01";
@@ -127,8 +135,8 @@ std::vector<HoleSource> playedHoles(const LocationSource& location) {
         start.name = "ballstart";
         start.kind = "start";
         start.look = "tee";
-        start.floor = std::max(row.holefloor, row.launchfloor);
-        start.x = start.y = -60;
+        start.floor = row.launchfloor;
+        start.x = start.y = row.launchfloor < row.holefloor ? 160 : -60;
         start.scaleX = start.scaleY = 0.12;
         hole.zones = {cup, start};
         out.push_back(std::move(hole));
