@@ -32,6 +32,7 @@ bool holecheck(PlayField& course, BallManager& ball, int floor, int surfacez, st
     const bool drops = (ball.speed < cupSpeedLimit || holetype < HoleType::hole) &&
                        (holetype != HoleType::water || ball.speed < waterLimit || ball.zv < -11);
     const bool cup = holetype >= HoleType::hole;
+    const int its = std::max(course.its, PlayField::its_minimum);  // also before the first frame
     if (drops) {
         const double dx = clip->x() - ball.xp, dy = clip->y() - ball.yp;
         const double d = std::hypot(dx, dy);
@@ -54,7 +55,6 @@ bool holecheck(PlayField& course, BallManager& ball, int floor, int surfacez, st
         }
         // Along the lip: damped and drawn toward the centre, down the cup's funnel (7.2 deep at
         // the centre, level with the surface 9 out).
-        const int its = course.its;
         ball.xv = ball.xv * (1 - 0.06 / its) + dx / d * 0.9 / its;
         ball.yv = ball.yv * (1 - 0.06 / its) + dy / d * 0.9 / its;
         ball.zp = surfacez - 7.2 + 0.8 * d;
@@ -66,7 +66,7 @@ bool holecheck(PlayField& course, BallManager& ball, int floor, int surfacez, st
         ball.zp = surfacez + 1;
         ball.xv *= 0.6;
         ball.yv *= 0.6;
-        ball.zv = 12.0 / course.its;
+        ball.zv = 12.0 / its;
         course.PlayWallSound(ball.wallID, 1.2, ball.ballspeakerpan);
         return false;
     }
