@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -65,6 +66,10 @@ public:
 class SaveDataTest : public SaveTest {
 protected:
     rt::StoreValue& userStore() { return Data::userSO->data(); }
+    bool Traced(std::string_view part) const {
+        return std::any_of(traces_.begin(), traces_.end(),
+                           [part](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
 };
 
 // What a start of the game leaves in the stores, for both kinds of store.
@@ -252,9 +257,7 @@ TEST_F(SaveDataTest, AnUnusableRecordGivesWayToTheBackupWhichItNeverReplaces) {
         Data::ForceSaveToSO();
         EXPECT_NE(readFile(file).find("\"pointcount\": 5000"), std::string::npos);
 
-        bool traced = false;
-        for (const std::string& t : traces_) traced = traced || t.find("started from the backup") != std::string::npos;
-        EXPECT_TRUE(traced);
+        EXPECT_TRUE(Traced("started from the backup"));
         bool aside = false;
         for (const auto& e : fs::directory_iterator(dir.path())) {
             aside = aside || e.path().filename().string().rfind("TG2_default_discarded_", 0) == 0;
@@ -274,9 +277,7 @@ TEST_F(SaveDataTest, AnUnusableRecordWithoutABackupIsDiscardedAndTraced) {
     Data::ForceSaveToSO();
     Data::ForceSaveToSO();
     EXPECT_EQ(readFile(dir / "TG2_default.json.bak").find("\"global\": 5"), std::string::npos);
-    bool traced = false;
-    for (const std::string& t : traces_) traced = traced || t.find("no backup") != std::string::npos;
-    EXPECT_TRUE(traced);
+    EXPECT_TRUE(Traced("no backup"));
 }
 
 TEST_F(SaveDataTest, ASettingsResetKeepsTheLanguageAndDefaultsTheRest) {
@@ -381,9 +382,7 @@ TEST_F(SaveDataTest, AStoreThatCannotBeOpenedLeavesPlayGoingOnInMemory) {
     }
     ASSERT_FALSE(aside.empty());
     EXPECT_EQ(stores->inner->open(aside)->data()["unread"], rt::StoreValue(1));
-    bool traced = false;
-    for (const std::string& t : traces_) traced = traced || t.find("opened on a retry") != std::string::npos;
-    EXPECT_TRUE(traced);
+    EXPECT_TRUE(Traced("opened on a retry"));
 }
 
 TEST_F(SaveDataTest, AddedPointsRaiseTheRankButASetNeverLowersIt) {

@@ -12,6 +12,15 @@
 namespace nf {
 namespace {
 
+// A 100 × 100 button centred on its position.
+std::shared_ptr<rt::Shape> Button() {
+    auto s = std::make_shared<rt::Shape>();
+    s->graphics().beginFill(0x336699);
+    s->graphics().drawRect(-50, -50, 100, 100);
+    s->graphics().endFill();
+    return s;
+}
+
 // Two 100 × 100 buttons that overlap by 60 units, A left of B, and a pointer driven frame by
 // frame the way the shell drives it: events, the screen's polls, then the counters and the pick
 // hand-over.
@@ -27,14 +36,6 @@ protected:
         b->setPosition(540, 500);
     }
     void TearDown() override { ResetSharedState(); }
-
-    static std::shared_ptr<rt::Shape> Button() {
-        auto s = std::make_shared<rt::Shape>();
-        s->graphics().beginFill(0x336699);
-        s->graphics().drawRect(-50, -50, 100, 100);
-        s->graphics().endFill();
-        return s;
-    }
 
     struct Answers {
         int a = 0;
@@ -155,10 +156,7 @@ TEST(TouchReach, ATouchScreenReachesFartherTheSmallerItIs) {
         const int reach = kDesktopBuild ? 14 : c.reach;  // a mouse reaches 14 units on any screen
         EXPECT_EQ(main.touchexpand, reach);
 
-        auto button = std::make_shared<rt::Shape>();
-        button->graphics().beginFill(0x336699);
-        button->graphics().drawRect(-50, -50, 100, 100);
-        button->graphics().endFill();
+        const auto button = Button();
         button->setPosition(500, 500);
         const auto tap = [&](double x) {
             int answer = 0;
