@@ -123,10 +123,10 @@ TEST_F(KeepHoles, TheMaskHidesNothingOnFrameOneAndCutsOnItsLabelledFrames) {
     const auto mask = rt::ArtLibrary::shared().createClip("Mask0");
     for (const char* label : {"rainforest1", "rainforest1b", "rainforest2", "rainforest3"})
         EXPECT_GT(mask->frameOfLabel(label), 1) << label;
-    // The tee block of rainforest1 (floor 5, x -200..-90, y -180..-60) stands in front of a ball
-    // behind it; its front face, seen at model (-145, -60, 450), is cut.
-    const double fx = -145 * 0.788010753606722 + 60 * 0.6156614753256582;
-    const double fy = (-145 * 0.6156614753256582 - 60 * 0.788010753606722) * 0.48 - 450 * 0.3;
+    // The hedge in front of rainforest1's fairway (floor 4 at -170, 205, about 50 high) stands in
+    // front of any ball; seen at model (-170, 205, 420) it is cut.
+    const double fx = -170 * 0.788010753606722 - 205 * 0.6156614753256582;
+    const double fy = (-170 * 0.6156614753256582 + 205 * 0.788010753606722) * 0.48 - 420 * 0.3;
     const double x = (fx + 35) * 2, y = (fy + 135) * 2;
     EXPECT_TRUE(mask->hitTestPoint(x, y, true));
     mask->gotoAndStop("rainforest1");
