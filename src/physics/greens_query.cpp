@@ -10,6 +10,14 @@ rt::DisplayObject* Child(const rt::DisplayObject* parent, std::string_view name)
     return container ? container->childNamed(name) : nullptr;
 }
 
+rt::DisplayObject* Child(const rt::Container* parent, std::string_view name) {
+    return parent ? parent->childNamed(name) : nullptr;
+}
+
+rt::Clip* ClipAt(const rt::Container* root, std::string_view path) {
+    return root ? dynamic_cast<rt::Clip*>(root->descendantNamed(path)) : nullptr;
+}
+
 rt::Clip* ClipChild(const rt::DisplayObject* parent, std::string_view name) {
     return dynamic_cast<rt::Clip*>(Child(parent, name));
 }

@@ -8,7 +8,6 @@
 #include "physics/greens_query.h"
 #include "physics/play_field.h"
 #include "runtime/scene/clip.h"
-#include "runtime/scene/container.h"
 
 namespace nf::Zones {
 
@@ -36,22 +35,24 @@ const LayerNames& Names() {
 
 bool ValidFloor(int floor) { return floor >= 1 && floor <= PlayField::floorTot; }
 
-// The clip at `path` of floor `floor` (one of LayerNames' tables).
-rt::Clip* LayerClip(const rt::Container* greens, int floor, const std::array<std::string, PlayField::floorTot + 1>& path) {
-    if (!greens || !ValidFloor(floor)) return nullptr;
-    return dynamic_cast<rt::Clip*>(greens->descendantNamed(path[static_cast<std::size_t>(floor)]));
+using FloorPaths = std::array<std::string, PlayField::floorTot + 1>;
+
+// The clip at floor `floor`'s path of one of LayerNames' tables.
+rt::Clip* LayerClip(const rt::Container* greens, int floor, const FloorPaths& path) {
+    if (!ValidFloor(floor)) return nullptr;
+    return greens::ClipAt(greens, path[static_cast<std::size_t>(floor)]);
 }
 
 }  // namespace
 
 rt::DisplayObject* FloorLayer(const rt::Container* greens, int floor) {
-    if (!greens || !ValidFloor(floor)) return nullptr;
-    return greens->childNamed(Names().floor[static_cast<std::size_t>(floor)]);
+    if (!ValidFloor(floor)) return nullptr;
+    return greens::Child(greens, Names().floor[static_cast<std::size_t>(floor)]);
 }
 
 rt::DisplayObject* BorderLayer(const rt::Container* greens, int floor) {
-    if (!greens || !ValidFloor(floor)) return nullptr;
-    return greens->childNamed(Names().border[static_cast<std::size_t>(floor)]);
+    if (!ValidFloor(floor)) return nullptr;
+    return greens::Child(greens, Names().border[static_cast<std::size_t>(floor)]);
 }
 
 rt::Clip* GetZone(const rt::Container* greens, int floor) { return LayerClip(greens, floor, Names().zones); }
@@ -62,12 +63,12 @@ rt::Clip* GetBorders(const rt::Container* greens, int floor) { return LayerClip(
 
 rt::DisplayObject* FindClip(const PlayField& course, int floor, std::string_view instname) {
     const rt::Clip* zones = GetZone(course.floors.get(), floor);
-    return zones ? zones->childNamed(instname) : nullptr;
+    return greens::Child(zones, instname);
 }
 
 rt::DisplayObject* GetClip(PlayField& course, int floor, std::string_view instname) {
     const rt::Clip* zones = GetZone(course.floors.get(), floor);
-    if (rt::DisplayObject* clip = zones ? zones->childNamed(instname) : nullptr) return clip;
+    if (rt::DisplayObject* clip = greens::Child(zones, instname)) return clip;
     const std::string where = " floor_" + std::to_string(floor) + "  instname_" + std::string(instname);
     if (!zones) {
         course.TraceGreensFault("CLIP NOT FOUND IN FLOORS: no zone layer l" + std::to_string(floor) +
