@@ -3,6 +3,8 @@
 // hole that builds in before its "ball" label and stops itself, the machinery finds its named
 // layers and clips, and the occlusion mask has its frames.
 
+#include <tuple>
+
 #include "enums/courses.h"
 #include "keep_art_fixture.h"
 
@@ -66,7 +68,10 @@ TEST_F(KeepHoles, EachHoleSectionBuildsInBeforeItsBallLabelAndStopsBeforeTheNext
     for (int h = 0; h < nf::C0holes::total; ++h) {
         const std::string hole(nf::C0holes::names[static_cast<size_t>(h)]);
         const std::string next = h + 1 < nf::C0holes::total ? std::string(nf::C0holes::names[static_cast<size_t>(h + 1)]) : "end";
-        const int start = art->frameOfLabel(hole), ball = art->frameOfLabel("ball_" + hole), stop = art->frameOfLabel(next) - 1;
+        // A hole with later stages comes to rest before its first stage.
+        const std::string successor = hole == "aquarium3" ? "traindepart" : hole == "archive3" ? "a3_s2" : next;
+        const int start = art->frameOfLabel(hole), ball = art->frameOfLabel("ball_" + hole);
+        const int stop = art->frameOfLabel(successor) - 1;
         ASSERT_GT(start, previous) << hole << " out of play order";
         EXPECT_GT(ball, start) << hole;
         EXPECT_LE(ball, stop) << hole;
@@ -92,6 +97,13 @@ TEST_F(KeepHoles, EachHoleSectionBuildsInBeforeItsBallLabelAndStopsBeforeTheNext
             }
         }
         EXPECT_EQ(resting->children().back()->name(), "ballfront") << hole;
+    }
+    // Stages the machinery plays in holes still to be authored are there, after their hole's own
+    // section and before the next hole.
+    for (const auto& [stage, hole, next] : {std::tuple{"traindepart", "aquarium3", "arena1"}, std::tuple{"tankfill", "aquarium3", "arena1"},
+                                           std::tuple{"a3_s2", "archive3", "end"}, std::tuple{"a3_s3", "archive3", "end"}}) {
+        EXPECT_GT(art->frameOfLabel(stage), art->frameOfLabel(std::string("ball_") + hole)) << stage;
+        EXPECT_LT(art->frameOfLabel(stage), art->frameOfLabel(next)) << stage;
     }
     EXPECT_GT(art->frameOfLabel("complete"), art->frameOfLabel("end"));
     const auto end = restingAt("end");

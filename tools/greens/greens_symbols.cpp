@@ -139,6 +139,8 @@ std::vector<HoleSource> playedHoles(const LocationSource& location) {
         start.x = start.y = row.launchfloor < row.holefloor ? 160 : -60;
         start.scaleX = start.scaleY = 0.12;
         hole.zones = {cup, start};
+        if (const auto stages = location.standInStages.find(hole.name); stages != location.standInStages.end())
+            for (const std::string& label : stages->second) hole.stages.push_back({label, 20});
         out.push_back(std::move(hole));
     }
     return out;

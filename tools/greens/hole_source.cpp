@@ -612,6 +612,19 @@ LocationSource loadLocation(const std::string& folder) {
             loc.scenery[it.key()] = std::move(paths);
         }
     }
+    if (r.has("standInStages")) {
+        const json& stages = r.at("standInStages");
+        if (!stages.is_object()) r.fail("\"standInStages\" must map holes to lists of labels");
+        for (auto it = stages.begin(); it != stages.end(); ++it) {
+            if (std::find(loc.holeNames.begin(), loc.holeNames.end(), it.key()) == loc.holeNames.end())
+                r.fail("\"standInStages\": \"" + it.key() + "\" is not a hole of this location");
+            if (!it.value().is_array()) r.fail("\"standInStages\": \"" + it.key() + "\" must list labels");
+            for (const json& label : it.value()) {
+                if (!label.is_string()) r.fail("\"standInStages\": \"" + it.key() + "\" must list labels");
+                loc.standInStages[it.key()].push_back(label.get<std::string>());
+            }
+        }
+    }
     r.done();
 
     for (size_t i = 0; i < loc.holeNames.size(); ++i) {
