@@ -1,7 +1,8 @@
 // One physics frame of a rolling ball the way a course runs it: the sub-steps of the frame driver
 // with the motion step, the wall probes against the border layer, the zone pass (ground test of the
-// floor) and a zone script that calls 30 zone operations per floor pass, each looking its clip up
-// by floor and instance name on the shown hole and testing the ball against it. The greens have
+// floor) and a zone script that calls 30 zone operations per floor pass (ramps, magnets, belts,
+// bowls, platforms, friction, cogs and plain zones), each looking its clip up by floor and
+// instance name on the shown hole and testing the ball against it. The greens have
 // nine floors of 40 zones each (turned and scaled 64-vertex outlines), ground and walls.
 //
 // The reference, measured in the same run, is the same frame with a zone script that calls
@@ -19,7 +20,10 @@
 #include "physics/ball_physics.h"
 #include "physics/collision_border.h"
 #include "physics/play_field.h"
+#include "physics/zones_events.h"
+#include "physics/zones_height.h"
 #include "physics/zones_lookup.h"
+#include "physics/zones_surface.h"
 #include "runtime/art/symbol_builder.h"
 #include "runtime/scene/clip.h"
 
@@ -144,25 +148,36 @@ public:
     void PlayTripSkinSound(int, double, double) override {}
 };
 
-// A zone operation's common part: find the clip, test the ball, mark it when inside.
-bool ZoneTest(PlayField& course, BallManager& ball, int floor, const std::string& name) {
-    rt::DisplayObject* clip = Zones::GetClip(course, floor, name);
-    if (!Zones::CollisionCheck(clip, course, ball, floor)) return false;
-    ball.currentramp = clip;
-    ball.fric_current = std::max(ball.fric_current, 0.021);
-    return true;
-}
-
-// A hole's script: 30 operations, most on the ball's floor, some on the floors above.
+// A hole's script of 30 zone operations, as a layout writes them: most on the ball's floor, some
+// on floors above (which cost a lookup and a floor comparison each).
 class ThirtyZones : public Course_ZonesBase {
 public:
-    ThirtyZones() {
-        for (int i = 0; i < 30; ++i) calls.push_back({i % 5 == 4 ? 2 + i % 8 : 1, ZoneName(i)});
-    }
     void FrameZones(PlayField& course, BallManager& ball) override {
-        for (const auto& [floor, name] : calls) inside += ZoneTest(course, ball, floor, name);
+        for (const Names& z : names) {
+            inside += Zones::ramp(course, ball, 1, z.ramp, 20);
+            inside += Zones::magnet(course, ball, 1, z.magnet, -0.3, 0.05);
+            inside += Zones::conveyor(course, ball, 1, z.conv, 0.2);
+            inside += Zones::vortex(course, ball, 1, z.vort, -30, 0, 0.2);
+            inside += Zones::platform(course, ball, 1, z.plat, 10);
+            inside += Zones::damp(course, ball, 1, z.damp, 0.05);
+            Zones::cog(course, ball, 1, z.cog, 1);
+            inside += Zones::zone(course, ball, 1, z.spring);
+        }
+        for (int floor = 2; floor <= 7; ++floor) inside += Zones::ramp(course, ball, floor, "ramp4", 30);
     }
-    std::vector<std::pair<int, std::string>> calls;
+    // The layouts name their zones by literals; these stand for them.
+    struct Names {
+        std::string ramp, magnet, conv, vort, plat, damp, cog, spring;
+    };
+    const std::vector<Names> names = [] {
+        std::vector<Names> all;
+        for (int k = 1; k <= 3; ++k) {
+            const std::string n = std::to_string(k);
+            all.push_back({"ramp" + n, "magnet" + n, "conv" + n, "vort" + n, "plat" + n, "damp" + n, "cog" + n,
+                           "spring" + n});
+        }
+        return all;
+    }();
     long inside = 0;
 };
 
