@@ -6,7 +6,9 @@
 // nine floors of 40 zones each (turned and scaled 64-vertex outlines), ground and walls.
 //
 // The reference, measured in the same run, is the same frame with a zone script that calls
-// nothing: what the ball, its walls and its floors cost before any zone.
+// nothing: what the ball, its walls and its floors cost before any zone. A third script spreads a
+// story hole's mix over three floors: ramps, bowls, belts, magnets, platforms, friction patches, a
+// cog and a cup on the ball's floor, and ramps, bowls, belts and magnets on the two above it.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,7 @@
 #include "physics/ball_physics.h"
 #include "physics/collision_border.h"
 #include "physics/play_field.h"
+#include "physics/zones_cup.h"
 #include "physics/zones_events.h"
 #include "physics/zones_height.h"
 #include "physics/zones_lookup.h"
@@ -181,6 +184,42 @@ public:
     long inside = 0;
 };
 
+// 37 real zone operations per floor pass: 25 on floor 1, 6 on each of floors 2 and 3. The names
+// are made once, as a layout's literals are.
+class ZoneMix : public Course_ZonesBase {
+public:
+    ZoneMix() {
+        for (const char* kind : {"ramp", "vort", "conv", "magnet", "plat", "damp"}) {
+            for (int n = 1; n <= 5; ++n) names.push_back(kind + std::to_string(n));
+        }
+    }
+    void FrameZones(PlayField& course, BallManager& ball) override {
+        using namespace Zones;
+        const auto name = [this](int kind, int n) -> const std::string& { return names[kind * 5 + n - 1]; };
+        for (int n = 1; n <= 5; ++n) {
+            ramp(course, ball, 1, name(0, n), 40, n % 3 - 1);
+            vortex(course, ball, 1, name(1, n), -20, 0, 0.2);
+            conveyor(course, ball, 1, name(2, n), 0.02, 0.1);
+            magnet(course, ball, 1, name(3, n), -0.03, 0.03);
+            if (n <= 2) {
+                platform(course, ball, 1, name(4, n), 12);
+                damp(course, ball, 1, name(5, n), 0.03);
+            }
+        }
+        for (const int floor : {2, 3}) {
+            for (int n = 1; n <= 2; ++n) {
+                ramp(course, ball, floor, name(0, n), -60);
+                vortex(course, ball, floor, name(1, n), 30, 1, 0);
+            }
+            conveyor(course, ball, floor, name(2, 1), 0.02);
+            magnet(course, ball, floor, name(3, 1), -0.03, 0.03);
+        }
+        cog(course, ball, 1, "cog1", 1);
+        holecheck(course, ball, 1, 0, "spring1", 1, -150, 0, 100, 0, 0, 0, 0, HoleType::hole);
+    }
+    std::vector<std::string> names;
+};
+
 void RunFrames(benchmark::State& state, double size, Course_ZonesBase& script) {
     BenchField course;
     BallManager ball;
@@ -213,6 +252,12 @@ void BM_PhysicsFrameThirtyZones(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(script.inside), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PhysicsFrameThirtyZones)->Arg(100)->Arg(15)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PhysicsFrameZoneMix(benchmark::State& state) {
+    ZoneMix script;
+    RunFrames(state, state.range(0) / 100.0, script);
+}
+BENCHMARK(BM_PhysicsFrameZoneMix)->Arg(100)->Arg(15)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PhysicsFrameNoZones(benchmark::State& state) {
     Course_ZonesBase script;
