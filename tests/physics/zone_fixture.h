@@ -45,6 +45,7 @@ public:
         return art;
     }
     void BallGlow(bool on) override { glowing = on; }
+    void volumeSound(int channel, double volume) override { volumes.push_back({channel, volume}); }
 
     std::array<int, 101> g_state{};
     int paintcount = 0;
@@ -56,6 +57,7 @@ public:
     std::vector<std::pair<int, double>> dropped;
     int lastColour = 0;
     bool glowing = true;
+    std::vector<std::pair<int, double>> volumes;
     std::shared_ptr<rt::Clip> ballClip;
     std::shared_ptr<rt::Clip> zoolash;
 };

@@ -231,6 +231,11 @@ TEST_F(HeightZones, CogsCarryTheBallRoundFasterTowardTheRim) {
     Place(150, 150);
     Zones::cog(course, ball, 1, "cog1", 1);
     EXPECT_NEAR(Zones::GetVisClip(course, 1, "cog1")->rotation(), 416.6666667 - 360, 1e-6);
+    // A cog shrunk to nothing has no turning speed to divide by: its twin stays as it was.
+    Clip("cog1")->setScaleX(0);
+    course.shellframe = 200;
+    Zones::cog(course, ball, 1, "cog1", 1);
+    EXPECT_NEAR(Zones::GetVisClip(course, 1, "cog1")->rotation(), 416.6666667 - 360, 1e-6);
 }
 
 TEST_F(HeightZones, AScienceFunnelHoldsTheBallOnItsSurfaceAndShrinksIt) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "enums/courses.h"
+#include "enums/platform.h"
 #include "physics/zone_fixture.h"
 #include "physics/zones_height.h"
 #include "runtime/scene/clip.h"
@@ -214,8 +215,13 @@ TEST_F(SurfaceZones, KickersAndDuctsSetAndAddForces) {
     } heights[] = {{0, 0.6}, {50, 0.3}, {100, 0}, {150, -0.3}};
     for (const auto& h : heights) {
         Place(-100, 100, 1, h.above);
+        course.volumes.clear();
         Zones::airduct(course, ball, 1, "duct1", 0.1, 0.2, 1);
         EXPECT_NEAR(ball.zforce, h.zforce, tol) << h.above;
+        // The hiss follows the lift, and falls silent (never below) where the lift turns down.
+        ASSERT_EQ(course.volumes.size(), 1u);
+        EXPECT_EQ(course.volumes[0].first, SChan::balleffect);
+        EXPECT_NEAR(course.volumes[0].second, std::max(0.0, h.zforce), tol) << h.above;
         EXPECT_NEAR(ball.xforce, 0.1, tol);
         EXPECT_NEAR(ball.yforce, 0.2, tol);
         EXPECT_GE(ball.zp, 101);
