@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "physics/ball_manager.h"
 #include "physics/height_field.h"
@@ -61,9 +62,19 @@ bool Enter(PlayField& course, BallManager& ball, int floor, std::string_view ins
     return true;
 }
 
-// The flat floor of a straight or concave dip lets the ball settle: no push there.
-bool OnDipFloor(int fperc, int fcurve, const HeightSample& s) {
-    return fperc <= 0 && fcurve <= 0 && s.slopeDistance < 0.02;
+// A ball on the surface of a bowl or frustum: on the flat floor of a straight or concave dip it
+// settles (no push, and the settling friction when there is one), except at the very centre,
+// where nothing changes; anywhere else the slope pushes it.
+void SlopeOrSettle(const PlayField& course, BallManager& ball, int fperc, int fcurve, const HeightSample& s,
+                   std::optional<double> settleFric) {
+    if (!(fperc <= 0 && fcurve <= 0 && s.slopeDistance < 0.02)) {
+        ZtoXYvels(course, ball, s.fx, s.fy);
+        return;
+    }
+    if (s.e >= 0.999) return;
+    if (settleFric) ball.fric_current = *settleFric;
+    ball.xforce = 0;
+    ball.yforce = 0;
 }
 
 }  // namespace
@@ -139,18 +150,7 @@ bool vortex(PlayField& course, BallManager& ball, int floor, std::string_view in
     const double height = r.under.e * fperc;
     if (!Claims(fperc, height, ball.elev)) return false;
     ball.elev = height;
-    if (ball.zp < ball.cfloor * 100 + ball.elev + 4) {
-        if (OnDipFloor(fperc, fcurve, r.under)) {
-            // At the very centre it neither pushes nor changes the friction.
-            if (r.under.e < 0.999) {
-                ball.fric_current = ffric;
-                ball.xforce = 0;
-                ball.yforce = 0;
-            }
-        } else {
-            ZtoXYvels(course, ball, r.under.fx, r.under.fy);
-        }
-    }
+    if (ball.zp < ball.cfloor * 100 + ball.elev + 4) SlopeOrSettle(course, ball, fperc, fcurve, r.under, ffric);
     ball.ElevThresh(course);
     if (fcurve == 1 && ball.speed < 0.6) ball.fric_current = 0.05;
     if (!needsground) ball.cgroundzone = true;
@@ -198,16 +198,8 @@ bool pyramid(PlayField& course, BallManager& ball, int floor, std::string_view i
     if (!Claims(fperc, height, ball.elev)) return false;
     ball.elev = height;
     if (ffric != -1) ball.fric_current = ffric;
-    if (ball.zp < ball.cfloor * 100 + ball.elev + 4) {
-        if (OnDipFloor(fperc, fcurve, r.under)) {
-            if (r.under.e < 0.999) {
-                ball.xforce = 0;
-                ball.yforce = 0;
-            }
-        } else {
-            ZtoXYvels(course, ball, r.under.fx, r.under.fy);
-        }
-    }
+    // Its friction is its own above; settling leaves it.
+    if (ball.zp < ball.cfloor * 100 + ball.elev + 4) SlopeOrSettle(course, ball, fperc, fcurve, r.under, std::nullopt);
     ball.ElevThresh(course);
     return true;
 }
