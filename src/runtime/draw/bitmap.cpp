@@ -158,6 +158,9 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& m, bool smoothi
     RenderOptions options;
     options.clear = false;
     options.useCaches = false;  // a bitmap cache belongs to the object's look on screen
+    // A sample of a few pixels (the colour under a point) reads what the screen last drew instead.
+    constexpr int kSamplePixels = 16;
+    options.readCaches = width() * height() <= kSamplePixels;
     options.smoothing = smoothing;
     Renderer().render(source, cr, m, options);
     cairo_destroy(cr);

@@ -1,96 +1,453 @@
 // Bitmap caches for cacheAsBitmap objects.
 //
-// A cache holds the object drawn in device orientation at its shown scale times its cache scale,
-// so that while only its position changes it is painted as a plain copy at a whole-pixel offset
-// (a cheap blit; fractional offsets and scaled copies need bilinear filtering, which costs several
-// times more). The pixels are drawn again when the object's revision, its shown scale or turn, or
-// the colour baked into them changes. An object whose key changes on two renders running (a clip
-// that turns or grows every frame) is drawn directly instead: redrawing a cache every frame costs
-// more than drawing without one. Once it holds still for a frame the cache is drawn again.
+// A cache holds the object drawn in device orientation at (about) its shown scale times its cache
+// scale, so that while only its position changes it is painted as a plain copy at a whole-pixel
+// offset (a cheap blit; fractional offsets and scaled copies need bilinear filtering, which costs
+// several times more).
+//
+// Scenes have moving parts inside cached layers (machinery on a floor, a ball rolling over a
+// green). The subtree is walked down to its drawn pieces every render; a piece that changes on
+// renders running is "moving" and is left out of the pixels. Around the moving pieces the cache
+// keeps regions: small pictures of the still pieces below, between and above them, painted with
+// the moving pieces drawn between, while the main picture is painted everywhere else. So a layer
+// is drawn again only when a still piece in it changes, or a moving piece leaves its region.
+//
+// A zoom is served from the same pixels while the shown scale stays within a range of the drawn
+// one; past it the pixels are drawn again, with room to zoom on. An object that turns or is tinted
+// anew on renders running is drawn directly: redrawing a cache every frame costs more than drawing
+// without one. A layer much larger than the picture is cached only around what is in view.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "runtime/draw/render_cache.h"
 #include "runtime/draw/render_pass.h"
+#include "runtime/scene/container.h"
 
 namespace rt {
 
 namespace {
 
 using Cache = DisplayObject::RenderCache;
+using Piece = Cache::Piece;
 
 constexpr double kMaxPixels = 4096.0 * 4096.0;  // beyond this a cache costs more memory than it saves
 constexpr int kMaxSide = 16384;
 constexpr double kPad = 2;  // antialiased edges, and strokes wider on screen than in the bounds
+constexpr uint64_t kSettle = 8;  // renders a moving piece holds still before it goes back into the pixels
+// Shown scale over drawn scale that the pixels serve; zooming in past the top draws them again at
+// kZoomRoom times the shown scale, so an easing zoom draws again only every few steps.
+constexpr double kLeastRatio = 0.75, kMostRatio = 1.1, kZoomRoom = 1.25;
+// A layer is cached whole when that costs at most this many times the picture's pixels.
+constexpr double kWholeFactor = 4;
+constexpr double kRegionPad = 3;  // pixels around a region beyond where its moving pieces have been
+
+// Unlike Rect::intersects, boxes of zero width or height (straight lines) still meet.
+bool meet(const Rect& a, const Rect& b) {
+    return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
+}
+
+Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+Rect both(const Rect& a, const Rect& b) {
+    const double l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+    return {l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
+}
+
+Rect common(const Rect& a, const Rect& b) {
+    const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    return {l, t, std::max(0.0, std::min(a.right(), b.right()) - l), std::max(0.0, std::min(a.bottom(), b.bottom()) - t)};
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+}
 
 bool isTranslation(const Matrix& m) {
     constexpr double eps = 1e-9;
     return std::abs(m.a - 1) < eps && std::abs(m.b) < eps && std::abs(m.c) < eps && std::abs(m.d - 1) < eps;
 }
 
-// Draws the object's subtree into fresh cache pixels; false when it is too large to cache.
-bool redraw(const RenderPass& pass, const DisplayObject& o, Cache& cache, const Cache::Key& key, double scale) {
-    const Matrix linear{key.a, key.b, key.c, key.d, 0, 0};
+Piece pieceOf(const DisplayObject& o, bool contentOnly, const Matrix& toLayer, const ColorTransform& color) {
+    Piece p;
+    p.object = &o;
+    p.contentOnly = contentOnly;
+    p.toLayer = toLayer;
+    p.color = color;
+    p.revision = o.revision();
+    p.box = toLayer.applyToRect(contentOnly ? o.contentBounds() : o.bounds(nullptr));
+    return p;
+}
+
+// The drawn pieces of a container's children, as drawChild would draw them. Containers are walked
+// into (their own cacheAsBitmap is not needed inside this one); masked ones stay whole.
+void gatherChildren(const Container& c, const Matrix& toLayer, const ColorTransform& color, std::vector<Piece>& out) {
+    for (const auto& child : c.children()) {
+        const DisplayObject& o = *child;
+        if (!o.visible() || o.isMask()) continue;
+        const ColorTransform ct = color.composedOver(o.colorTransform());
+        if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) continue;
+        const Matrix m = o.matrix().then(toLayer);
+        if (m.determinant() == 0) continue;
+        const auto* inner = dynamic_cast<const Container*>(&o);
+        if (inner && !o.mask()) {
+            if (!o.contentBounds().isEmpty()) out.push_back(pieceOf(o, true, m, ct));
+            gatherChildren(*inner, m, ct, out);
+        } else {
+            out.push_back(pieceOf(o, false, m, ct));
+        }
+    }
+}
+
+std::vector<Piece> gather(const DisplayObject& o) {
+    std::vector<Piece> out;
+    const auto* c = dynamic_cast<const Container*>(&o);
+    if (!c || !o.contentBounds().isEmpty()) out.push_back(pieceOf(o, true, Matrix::identity(), ColorTransform{}));
+    if (c) gatherChildren(*c, Matrix::identity(), ColorTransform{}, out);
+    return out;
+}
+
+bool samePlace(const Piece& a, const Piece& b) {
+    return a.revision == b.revision && a.toLayer == b.toLayer && a.color == b.color;
+}
+
+// Carries what the cache knew about each piece into the newly gathered ones and works out which
+// move. Bumps the still version when the still part of the picture changed.
+void track(Cache& cache, std::vector<Piece>& now) {
+    const uint64_t render = cache.renders;
+    std::vector<Piece>& before = cache.pieces;
+    bool sameList = before.size() == now.size();
+    for (size_t i = 0; sameList && i < now.size(); ++i)
+        sameList = before[i].object == now[i].object && before[i].contentOnly == now[i].contentOnly;
+    std::unordered_map<const DisplayObject*, size_t> index;
+    if (!sameList) {
+        ++cache.stillVersion;
+        for (size_t i = 0; i < before.size(); ++i)
+            if (!before[i].contentOnly) index.emplace(before[i].object, i);
+    }
+    for (size_t i = 0; i < now.size(); ++i) {
+        Piece& p = now[i];
+        const Piece* old = nullptr;
+        if (sameList) {
+            old = &before[i];
+        } else if (!p.contentOnly) {
+            const auto it = index.find(p.object);
+            if (it != index.end()) old = &before[it->second];
+        }
+        if (!old) {
+            p.lastChange = render;
+            continue;
+        }
+        p.lastChange = old->lastChange;
+        p.moving = old->moving;
+        p.sweep = old->sweep;
+        if (!samePlace(*old, p)) {
+            if (!p.moving && render - old->lastChange == 1) {
+                // It changed last time too: from now on it is drawn on its own, and it gets room
+                // to move about in before its region has to grow.
+                p.moving = true;
+                const Rect seen = both(old->box, p.box);
+                p.sweep = grown(seen, std::max(seen.width, seen.height) * 0.25);
+                ++cache.stillVersion;
+            } else if (p.moving) {
+                if (!holds(p.sweep, p.box)) {
+                    const Rect seen = both(p.sweep, p.box);
+                    p.sweep = grown(seen, std::max(seen.width, seen.height) * 0.25);
+                    ++cache.regionVersion;
+                }
+            } else {
+                ++cache.stillVersion;
+            }
+            p.lastChange = render;
+        } else if (p.moving && render - p.lastChange > kSettle) {
+            p.moving = false;
+            ++cache.stillVersion;
+        }
+    }
+    cache.pieces = std::move(now);
+}
+
+// Groups the moving pieces into regions whose areas don't meet. Bumps the region version when
+// the grouping differs from the one the pixels were drawn with.
+void placeRegions(Cache& cache, double unitsPerPixel) {
+    std::vector<Cache::Region> next;
+    for (size_t i = 0; i < cache.pieces.size(); ++i) {
+        if (!cache.pieces[i].moving) continue;
+        Cache::Region r;
+        r.area = grown(cache.pieces[i].sweep, kRegionPad * unitsPerPixel);
+        r.moving.push_back(i);
+        next.push_back(std::move(r));
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t a = 0; a < next.size() && !merged; ++a) {
+            for (size_t b = a + 1; b < next.size() && !merged; ++b) {
+                if (!meet(next[a].area, next[b].area)) continue;
+                next[a].area = both(next[a].area, next[b].area);
+                next[a].moving.insert(next[a].moving.end(), next[b].moving.begin(), next[b].moving.end());
+                std::sort(next[a].moving.begin(), next[a].moving.end());
+                next.erase(next.begin() + static_cast<std::ptrdiff_t>(b));
+                merged = true;
+            }
+        }
+    }
+    bool same = next.size() == cache.regions.size();
+    for (size_t i = 0; same && i < next.size(); ++i)
+        same = next[i].moving == cache.regions[i].moving && next[i].area.x == cache.regions[i].area.x &&
+               next[i].area.y == cache.regions[i].area.y && next[i].area.width == cache.regions[i].area.width &&
+               next[i].area.height == cache.regions[i].area.height;
+    if (same) return;
+    cache.regions = std::move(next);
+    ++cache.regionVersion;
+}
+
+void drawPiece(const RenderPass& pass, const Piece& p, const Matrix& layerToDevice, const ColorTransform& layerColor) {
+    const Matrix toDevice = p.toLayer.then(layerToDevice);
+    const ColorTransform color = layerColor.composedOver(p.color);
+    if (p.contentOnly) {
+        pass.drawContentOnly(*p.object, toDevice, color);
+    } else {
+        pass.drawPlaced(*p.object, toDevice, color);
+    }
+}
+
+void clear(cairo_t* cr) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+// A pass that draws into cache pixels: `toPixels` maps the cached object's space onto them.
+RenderPass innerPass(const RenderPass& pass, const DisplayObject& o, cairo_t* cr, const Matrix& toPixels, double w,
+                     double h, double scale) {
+    RenderPass inner = pass;
+    inner.cr = cr;
+    inner.clip = {0, 0, w, h};
+    inner.insideCache = true;
+    inner.strokeScale = pass.strokeScale * scale;
+    inner.globalToDevice = o.concatenatedMatrix().inverted().then(toPixels);
+    return inner;
+}
+
+// Draws the still pieces `from` (inclusive) to `to` (exclusive) that meet `area`, into a fresh
+// picture of w x h pixels whose top left is (px, py) of the cache pixels.
+cairo_surface_t* drawStill(const RenderPass& pass, const DisplayObject& o, const Cache& cache, const Cache::Look& look,
+                           size_t from, size_t to, const Rect* area, int px, int py, int w, int h, double scale) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    const Matrix toPixels = cache.toPixels.then(Matrix::translation(-px, -py));
+    const RenderPass inner = innerPass(pass, o, cr, toPixels, w, h, scale);
+    bool any = false;
+    for (size_t i = from; i < to; ++i) {
+        const Piece& p = cache.pieces[i];
+        if (p.moving || (area && !meet(p.box, *area))) continue;
+        drawPiece(inner, p, toPixels, look.color);
+        any = true;
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    if (any) return s;
+    cairo_surface_destroy(s);
+    return nullptr;
+}
+
+// The cache pixel rectangle of a region, within the cache picture.
+void regionPixels(const Cache& cache, const Cache::Region& r, int& x0, int& y0, int& w, int& h) {
+    const Rect px = cache.toPixels.applyToRect(r.area);
+    const int cw = cairo_image_surface_get_width(cache.surface), ch = cairo_image_surface_get_height(cache.surface);
+    x0 = std::clamp(static_cast<int>(std::floor(px.x)), 0, cw);
+    y0 = std::clamp(static_cast<int>(std::floor(px.y)), 0, ch);
+    w = std::clamp(static_cast<int>(std::ceil(px.right())), 0, cw) - x0;
+    h = std::clamp(static_cast<int>(std::ceil(px.bottom())), 0, ch) - y0;
+}
+
+void drawRegions(const RenderPass& pass, const DisplayObject& o, Cache& cache, const Cache::Look& look, double scale) {
+    for (Cache::Region& r : cache.regions) {
+        r.groups.clear();
+        int x0 = 0, y0 = 0, w = 0, h = 0;
+        regionPixels(cache, r, x0, y0, w, h);
+        r.px = x0;
+        r.py = y0;
+        for (size_t g = 0; g <= r.moving.size(); ++g) {
+            Cache::Pixels pixels;
+            const size_t from = g == 0 ? 0 : r.moving[g - 1] + 1;
+            const size_t to = g == r.moving.size() ? cache.pieces.size() : r.moving[g];
+            if (w > 0 && h > 0) pixels.surface = drawStill(pass, o, cache, look, from, to, &r.area, x0, y0, w, h, scale);
+            r.groups.push_back(std::move(pixels));
+        }
+    }
+    cache.drawnRegions = cache.regionVersion;
+}
+
+// Where the pixels go this time: the whole object, or (when that is far larger than the picture)
+// the part in view with room around it. False when the object is too large to cache at all.
+bool chooseArea(const RenderPass& pass, const DisplayObject& o, const Matrix& linear, const Matrix& toDevice,
+                Rect& area, bool& whole) {
     const Rect local = o.bounds(nullptr);
     const Rect px = linear.applyToRect(local);
-    const double x0 = std::floor(px.x - kPad), y0 = std::floor(px.y - kPad);
-    const double w = std::ceil(px.right() + kPad) - x0, h = std::ceil(px.bottom() + kPad) - y0;
-    if (!local.isEmpty() && (!(w * h <= kMaxPixels) || w > kMaxSide || h > kMaxSide)) return false;
-    cache.drawnFor = key;
-    ++cache.redraws;
-    if (local.isEmpty()) {
-        if (cache.surface) cairo_surface_destroy(cache.surface);
-        cache.surface = nullptr;
+    const double wholePixels = (px.width + 2 * kPad) * (px.height + 2 * kPad);
+    const double view = std::max(1.0, pass.clip.width * pass.clip.height);
+    whole = wholePixels <= kMaxPixels && wholePixels <= kWholeFactor * view && px.width + 2 * kPad <= kMaxSide &&
+            px.height + 2 * kPad <= kMaxSide;
+    if (whole) {
+        area = local;
         return true;
     }
-    const int iw = static_cast<int>(w), ih = static_cast<int>(h);
-    if (cache.surface && (cairo_image_surface_get_width(cache.surface) != iw ||
-                          cairo_image_surface_get_height(cache.surface) != ih)) {
+    // The view in the object's space, widened by half of it on every side.
+    const Rect seen = toDevice.inverted().applyToRect(pass.clip);
+    area = common(local, grown(seen, std::max(seen.width, seen.height) / 2));
+    const Rect shown = linear.applyToRect(area);
+    return (shown.width + 2 * kPad) * (shown.height + 2 * kPad) <= kMaxPixels && shown.width + 2 * kPad <= kMaxSide &&
+           shown.height + 2 * kPad <= kMaxSide;
+}
+
+// Draws the still pieces into fresh cache pixels over `area`.
+void drawPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, const Cache::Look& look, double scale) {
+    const Matrix linear{look.a, look.b, look.c, look.d, 0, 0};
+    const Rect px = linear.applyToRect(cache.area);
+    const double x0 = std::floor(px.x - kPad), y0 = std::floor(px.y - kPad);
+    const int w = std::max(1, static_cast<int>(std::ceil(px.right() + kPad) - x0));
+    const int h = std::max(1, static_cast<int>(std::ceil(px.bottom() + kPad) - y0));
+    ++cache.redraws;
+    if (cache.surface && (cairo_image_surface_get_width(cache.surface) != w ||
+                          cairo_image_surface_get_height(cache.surface) != h)) {
         cairo_surface_destroy(cache.surface);
         cache.surface = nullptr;
     }
     const bool reused = cache.surface != nullptr;
-    if (!reused) cache.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, iw, ih);
+    if (!reused) cache.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cache.toPixels = linear.then(Matrix::translation(-x0, -y0));
-
+    cache.drawnLook = look;
     cairo_t* cr = cairo_create(cache.surface);
-    if (reused) {
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    }
-    RenderPass inner = pass;
-    inner.cr = cr;
-    inner.clip = {0, 0, w, h};
-    inner.strokeScale = pass.strokeScale * scale;
-    inner.globalToDevice = o.concatenatedMatrix().inverted().then(cache.toPixels);
-    inner.drawDirect(o, cache.toPixels, key.color);
+    if (reused) clear(cr);
+    const RenderPass inner = innerPass(pass, o, cr, cache.toPixels, w, h, scale);
+    for (const Piece& p : cache.pieces)
+        if (!p.moving) drawPiece(inner, p, cache.toPixels, look.color);
     cairo_destroy(cr);
     cairo_surface_flush(cache.surface);
-    return true;
+    cache.drawnStill = cache.stillVersion;
 }
 
-void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, double alpha) {
-    const Matrix pixelsToDevice = cache.toPixels.inverted().then(toDevice);
-    const double w = cairo_image_surface_get_width(cache.surface), h = cairo_image_surface_get_height(cache.surface);
-    const Rect area = pixelsToDevice.applyToRect({0, 0, w, h});
-    if (area.x > pass.clip.right() || area.right() < pass.clip.x || area.y > pass.clip.bottom() ||
-        area.bottom() < pass.clip.y)
-        return;
-    cairo_t* cr = pass.cr;
+void setPixelsSource(cairo_t* cr, cairo_surface_t* s, const Matrix& pixelsToDevice, double x0, double y0) {
     if (isTranslation(pixelsToDevice)) {
         cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, cache.surface, std::round(pixelsToDevice.tx), std::round(pixelsToDevice.ty));
+        cairo_set_source_surface(cr, s, std::round(pixelsToDevice.tx) + x0, std::round(pixelsToDevice.ty) + y0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     } else {
         const cairo_matrix_t cm{pixelsToDevice.a, pixelsToDevice.b, pixelsToDevice.c,
                                 pixelsToDevice.d, pixelsToDevice.tx, pixelsToDevice.ty};
         cairo_set_matrix(cr, &cm);
-        cairo_set_source_surface(cr, cache.surface, 0, 0);
+        cairo_set_source_surface(cr, s, x0, y0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     }
-    alpha >= 1 ? cairo_paint(cr) : cairo_paint_with_alpha(cr, alpha);
+}
+
+void paintSource(cairo_t* cr, double alpha) { alpha >= 1 ? cairo_paint(cr) : cairo_paint_with_alpha(cr, alpha); }
+
+// A region's rectangle on the device, in whole pixels inside its pictures (less one pixel for the
+// filter), so that the main picture and the regions' pictures share every pixel exactly once.
+bool regionOnDevice(const Cache& cache, const Cache::Region& r, const Matrix& pixelsToDevice, int& x, int& y, int& w,
+                    int& h) {
+    if (r.groups.empty()) return false;
+    int px = 0, py = 0, pw = 0, ph = 0;
+    regionPixels(cache, r, px, py, pw, ph);
+    const bool exact = isTranslation(pixelsToDevice);
+    const double inset = exact ? 0 : 1;
+    const Rect dev = pixelsToDevice.applyToRect({px + inset, py + inset, pw - 2 * inset, ph - 2 * inset});
+    const double rx = exact ? std::round(pixelsToDevice.tx) : 0, ry = exact ? std::round(pixelsToDevice.ty) : 0;
+    if (exact) {
+        x = px + static_cast<int>(rx);
+        y = py + static_cast<int>(ry);
+        w = pw;
+        h = ph;
+    } else {
+        x = static_cast<int>(std::ceil(dev.x));
+        y = static_cast<int>(std::ceil(dev.y));
+        w = static_cast<int>(std::floor(dev.right())) - x;
+        h = static_cast<int>(std::floor(dev.bottom())) - y;
+    }
+    return w > 0 && h > 0;
+}
+
+void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
+           double alpha) {
+    const Matrix pixelsToDevice = cache.toPixels.inverted().then(toDevice);
+    const double w = cairo_image_surface_get_width(cache.surface), h = cairo_image_surface_get_height(cache.surface);
+    const Rect area = pixelsToDevice.applyToRect({0, 0, w, h});
+    cairo_t* cr = pass.cr;
+    struct Spot {
+        const Cache::Region* region;
+        int x, y, w, h;
+    };
+    std::vector<Spot> spots;
+    for (const Cache::Region& r : cache.regions) {
+        Spot s{&r, 0, 0, 0, 0};
+        if (!regionOnDevice(cache, r, pixelsToDevice, s.x, s.y, s.w, s.h)) continue;
+        if (s.x > pass.clip.right() || s.x + s.w < pass.clip.x || s.y > pass.clip.bottom() || s.y + s.h < pass.clip.y)
+            continue;
+        spots.push_back(s);
+    }
+    if (meet(area, pass.clip)) {
+        cairo_save(cr);
+        if (!spots.empty()) {
+            // Everywhere but the regions.
+            cairo_identity_matrix(cr);
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            const Rect c = common(area, pass.clip);
+            cairo_rectangle(cr, std::floor(c.x), std::floor(c.y), std::ceil(c.right()) - std::floor(c.x),
+                            std::ceil(c.bottom()) - std::floor(c.y));
+            for (const Spot& s : spots) cairo_rectangle(cr, s.x, s.y, s.w, s.h);
+            cairo_clip(cr);
+        }
+        setPixelsSource(cr, cache.surface, pixelsToDevice, 0, 0);
+        paintSource(cr, alpha);
+        cairo_restore(cr);
+    }
+    for (const Cache::Region& r : cache.regions) {
+        const auto spot = std::find_if(spots.begin(), spots.end(), [&](const Spot& s) { return s.region == &r; });
+        if (spot == spots.end()) {  // out of view or out of the cached area: drawn where they are
+            for (const size_t i : r.moving) drawPiece(pass, cache.pieces[i], toDevice, color);
+            continue;
+        }
+        for (size_t g = 0; g < r.groups.size(); ++g) {
+            if (r.groups[g].surface) {
+                cairo_save(cr);
+                cairo_identity_matrix(cr);
+                cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+                cairo_rectangle(cr, spot->x, spot->y, spot->w, spot->h);
+                cairo_clip(cr);
+                setPixelsSource(cr, r.groups[g].surface, pixelsToDevice, r.px, r.py);
+                paintSource(cr, alpha);
+                cairo_restore(cr);
+            }
+            if (g < r.moving.size()) drawPiece(pass, cache.pieces[r.moving[g]], toDevice, color);
+        }
+    }
+}
+
+// The ratio of the shown linear part to the drawn one, when the first is the second scaled
+// evenly; 0 when they differ otherwise (a turn, a skew, an uneven stretch).
+double zoomRatio(const Cache::Look& shown, const Cache::Look& drawn) {
+    const double dd = std::abs(drawn.a * drawn.d - drawn.b * drawn.c), sd = std::abs(shown.a * shown.d - shown.b * shown.c);
+    if (!(dd > 0) || !(sd > 0)) return 0;
+    const double k = std::sqrt(sd / dd);
+    const double norm = std::abs(shown.a) + std::abs(shown.b) + std::abs(shown.c) + std::abs(shown.d);
+    const double off = std::abs(shown.a - k * drawn.a) + std::abs(shown.b - k * drawn.b) +
+                       std::abs(shown.c - k * drawn.c) + std::abs(shown.d - k * drawn.d);
+    return off <= 1e-9 * norm ? k : 0;
+}
+
+// Whether the pixels (as drawn) serve what is to be shown now.
+bool serves(const RenderPass& pass, const Cache& cache, const Cache::Look& want, const Matrix& toDevice) {
+    if (cache.redraws == 0 || !(cache.drawnLook.color == want.color)) return false;
+    const double k = zoomRatio(want, cache.drawnLook);
+    if (!(k >= kLeastRatio && k <= kMostRatio)) return false;
+    if (cache.whole) return true;
+    const Rect needed = common(toDevice.inverted().applyToRect(pass.clip), cache.area);
+    return needed.isEmpty() || holds(cache.area, needed);
 }
 
 }  // namespace
@@ -99,34 +456,87 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
                    const ColorTransform& color) {
     // Alpha is applied while painting, so that fades reuse the pixels; other colour changes are
     // baked in. An alpha offset comes after the multiplier, so then alpha is baked in too.
-    Cache::Key key;
-    key.color = color;
+    Cache::Look want;
+    want.color = color;
     double alpha = 1;
     if (color.alphaOffset == 0) {
         alpha = color.alphaMultiplier;
-        key.color.alphaMultiplier = 1;
+        want.color.alphaMultiplier = 1;
     }
     const double scale = o.cacheScale() > 0 ? o.cacheScale() : 1;
-    key.revision = o.revision();
-    key.a = toDevice.a * scale;
-    key.b = toDevice.b * scale;
-    key.c = toDevice.c * scale;
-    key.d = toDevice.d * scale;
+    want.a = toDevice.a * scale;
+    want.b = toDevice.b * scale;
+    want.c = toDevice.c * scale;
+    want.d = toDevice.d * scale;
 
     Cache* cache = o.renderCache();
+    if (pass.readOnly) {
+        // A sample reads the pixels as they are, whatever scale they were drawn at, as long as
+        // nothing in them changed since.
+        if (!cache || cache->redraws == 0 || !cache->surface || !(cache->drawnLook.color == want.color) ||
+            cache->drawnStill != cache->stillVersion || cache->drawnRegions != cache->regionVersion)
+            return false;
+        if (o.revision() != cache->revisionSeen) {
+            std::vector<Piece> now = gather(o);
+            if (now.size() != cache->pieces.size()) return false;
+            for (size_t i = 0; i < now.size(); ++i) {
+                const Piece& old = cache->pieces[i];
+                if (old.object != now[i].object || old.contentOnly != now[i].contentOnly) return false;
+                if (!old.moving && !samePlace(old, now[i])) return false;
+                if (old.moving && !holds(old.sweep, now[i].box)) return false;
+                now[i].moving = old.moving;
+            }
+            // The same pixels, with the moving pieces drawn where they are now.
+            std::swap(cache->pieces, now);
+            paint(pass, *cache, toDevice, color, alpha);
+            std::swap(cache->pieces, now);
+            return true;
+        }
+        paint(pass, *cache, toDevice, color, alpha);
+        return true;
+    }
     if (!cache) {
         // The cache is the renderer's bookkeeping, not part of the object's observable state.
         const_cast<DisplayObject&>(o).setRenderCache(std::make_unique<Cache>());
         cache = o.renderCache();
-        cache->lastSeen = key;  // first seen now, not changed
+        cache->lastLook = want;  // first seen now, not changed
     }
-    const bool changing = !(cache->lastSeen == key);
-    const bool keepsChanging = changing && cache->changedLastTime;
-    cache->changedLastTime = changing;
-    cache->lastSeen = key;
-    const bool stale = cache->redraws == 0 || !(cache->drawnFor == key);
-    if (stale && (keepsChanging || !redraw(pass, o, *cache, key, scale))) return false;
-    if (cache->surface) paint(pass, *cache, toDevice, alpha);
+    ++cache->renders;
+    std::vector<Piece> now = gather(o);
+    track(*cache, now);
+    cache->revisionSeen = o.revision();
+
+    // A turn or a new tint on renders running: drawn directly until it holds still.
+    const double sinceLast = zoomRatio(want, cache->lastLook);
+    const bool lookChanging = sinceLast == 0 || !(want.color == cache->lastLook.color);
+    const bool keepsChanging = lookChanging && cache->lookChangedLastTime;
+    cache->lookChangedLastTime = lookChanging;
+    cache->lastLook = want;
+
+    const bool fresh = serves(pass, *cache, want, toDevice);
+    if (!fresh && keepsChanging) return false;
+    if (!fresh) {
+        Cache::Look drawn = want;
+        const double k = cache->redraws > 0 ? zoomRatio(want, cache->drawnLook) : 0;
+        if (k > kMostRatio) {  // zooming in: leave room to go on
+            drawn.a *= kZoomRoom;
+            drawn.b *= kZoomRoom;
+            drawn.c *= kZoomRoom;
+            drawn.d *= kZoomRoom;
+        }
+        const Matrix linear{drawn.a, drawn.b, drawn.c, drawn.d, 0, 0};
+        if (!chooseArea(pass, o, linear, toDevice, cache->area, cache->whole))
+            return false;
+        drawPixels(pass, o, *cache, drawn, scale);
+    } else if (cache->drawnStill != cache->stillVersion) {
+        drawPixels(pass, o, *cache, cache->drawnLook, scale);
+    }
+    const Cache::Look& look = cache->drawnLook;
+    const Matrix linear{look.a, look.b, look.c, look.d, 0, 0};
+    placeRegions(*cache, 1 / std::sqrt(std::max(1e-12, std::abs(linear.determinant()))));
+    if (cache->drawnRegions != cache->regionVersion || cache->drawnStill != cache->stillVersion || !fresh)
+        drawRegions(pass, o, *cache, look, scale);
+    paint(pass, *cache, toDevice, color, alpha);
     return true;
 }
 

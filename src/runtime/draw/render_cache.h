@@ -5,6 +5,8 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "runtime/scene/color_transform.h"
 #include "runtime/scene/display_object.h"
@@ -20,22 +22,70 @@ struct DisplayObject::RenderCache {
     RenderCache(const RenderCache&) = delete;
     RenderCache& operator=(const RenderCache&) = delete;
 
-    // What decides whether the pixels can be reused: the subtree's revision, the linear part of
-    // the object-to-cache-pixels matrix (shown scale and turn times the cache scale) and the
-    // colour transform baked into the pixels.
-    struct Key {
+    // One drawn piece of the cached subtree: a leaf, a masked group, or the content of a container
+    // that also has children. The subtree is walked down to these pieces so that the ones that move
+    // can be drawn on their own while the rest stays in the pixels.
+    struct Piece {
+        const DisplayObject* object = nullptr;
+        bool contentOnly = false;  // the container's own content, without its children
+        Matrix toLayer;            // the piece's space onto the cached object's space
+        ColorTransform color;      // composed from the cached object (exclusive) down to the piece
         uint64_t revision = 0;
+        Rect box;                  // bounds in the cached object's space
+        uint64_t lastChange = 0;   // the render at which it last changed
+        bool moving = false;       // changed on renders running: drawn on its own above the pixels
+        Rect sweep;                // where it has moved while moving, in the cached object's space
+        bool inPixels = false;     // drawn into the pixels (otherwise drawn on its own each time)
+    };
+
+    // How the pixels were drawn: the linear part of the object-to-pixels matrix and the colour
+    // baked in (alpha is applied while painting unless an alpha offset follows it).
+    struct Look {
         double a = 0, b = 0, c = 0, d = 0;
         ColorTransform color;
-        bool operator==(const Key&) const = default;
+        bool operator==(const Look&) const = default;
+    };
+
+    // Owns one cairo image surface.
+    struct Pixels {
+        cairo_surface_t* surface = nullptr;
+        Pixels() = default;
+        Pixels(Pixels&& o) noexcept : surface(o.surface) { o.surface = nullptr; }
+        Pixels& operator=(Pixels&& o) noexcept {
+            std::swap(surface, o.surface);
+            return *this;
+        }
+        ~Pixels() {
+            if (surface) cairo_surface_destroy(surface);
+        }
+    };
+
+    // Where moving pieces go: a rectangle of the pixels that is drawn from its own smaller
+    // pictures instead, the still pieces below the first moving piece, between each two and above
+    // the last, with the moving pieces drawn between them as they are now.
+    struct Region {
+        Rect area;                  // in the object's space
+        std::vector<size_t> moving; // indices into pieces, in drawing order
+        std::vector<Pixels> groups; // moving.size() + 1 pictures; a null surface holds nothing
+        int px = 0, py = 0;         // the groups' top left in the cache pixels
     };
 
     cairo_surface_t* surface = nullptr;
-    Key drawnFor;          // the key the pixels were drawn for
-    Key lastSeen;          // the key at the previous render, to tell a changing object
-    bool changedLastTime = false;  // the key changed at the previous render too
-    Matrix toPixels;       // the object's space onto the cache pixels
-    uint64_t redraws = 0;  // how many times the pixels were drawn
+    std::vector<Region> regions;
+    std::vector<Piece> pieces;     // in drawing order, as of the last render
+    uint64_t renders = 0;          // renders that used this cache
+    uint64_t stillVersion = 0;     // grows whenever a still piece, or which pieces are still, changes
+    uint64_t regionVersion = 0;    // grows with the still version and whenever the regions change
+    uint64_t drawnStill = 0;       // the versions the pixels show
+    uint64_t drawnRegions = 0;
+    uint64_t revisionSeen = 0;     // the object's revision when the pieces were last gathered
+    Look drawnLook;
+    Look lastLook;                 // the look asked for at the previous render
+    bool lookChangedLastTime = false;
+    Matrix toPixels;               // the object's space onto the cache pixels
+    Rect area;                     // the part of the object the pixels hold, in its own space
+    bool whole = true;             // the pixels hold all of the object
+    uint64_t redraws = 0;          // how many times the pixels were drawn
 };
 
 }  // namespace rt

@@ -15,16 +15,22 @@ struct RenderPass {
     // may be anywhere relative to the object it masks.
     Matrix globalToDevice;
     bool useCaches = true;
+    bool readOnly = false;     // a sample: caches are read as they are, never made or drawn again
+    bool insideCache = false;  // drawing into a cache's pixels: caches further down aren't needed
     bool smoothing = true;
     double strokeScale = 1;  // device pixels per unit of a non-scaling stroke's width
     Rect clip;               // device pixels that can change
 
     // A child as its parent shows it; hidden objects and masks are skipped.
     void drawChild(const DisplayObject& o, const Matrix& parentToDevice, const ColorTransform& parentColor) const;
+    // The same with the object's own matrix and colour already applied.
+    void drawPlaced(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) const;
     // The object's content and children, from its cache where it has one.
     void drawBody(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) const;
     // The object's content and children, drawn now.
     void drawDirect(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) const;
+    // The object's own content, without its children.
+    void drawContentOnly(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) const;
 
 private:
     void drawMasked(const DisplayObject& o, const DisplayObject& mask, const Matrix& toDevice,

@@ -46,7 +46,13 @@ void RenderPass::drawChild(const DisplayObject& o, const Matrix& parentToDevice,
     if (!o.visible() || o.isMask()) return;
     const ColorTransform color = parentColor.composedOver(o.colorTransform());
     if (color.alphaMultiplier <= 0 && color.alphaOffset <= 0) return;  // nothing of it can show
-    const Matrix toDevice = o.matrix().then(parentToDevice);
+    drawPlaced(o, o.matrix().then(parentToDevice), color);
+}
+
+void RenderPass::drawPlaced(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) const {
+    // A squashed object covers nothing, and its matrix would put cairo in an error state that
+    // loses the rest of the picture.
+    if (toDevice.determinant() == 0 || !std::isfinite(toDevice.determinant())) return;
     if (const auto mask = o.mask(); mask && !isAncestor(*mask, o)) {
         drawMasked(o, *mask, toDevice, color);
     } else {
@@ -55,11 +61,17 @@ void RenderPass::drawChild(const DisplayObject& o, const Matrix& parentToDevice,
 }
 
 void RenderPass::drawBody(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) const {
-    if (useCaches && o.cacheAsBitmap() && drawFromCache(*this, o, toDevice, color)) return;
+    if (useCaches && !insideCache && o.cacheAsBitmap() && drawFromCache(*this, o, toDevice, color)) return;
     drawDirect(o, toDevice, color);
 }
 
 void RenderPass::drawDirect(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) const {
+    drawContentOnly(o, toDevice, color);
+    if (const auto* container = dynamic_cast<const Container*>(&o))
+        for (const auto& child : container->children()) drawChild(*child, toDevice, color);
+}
+
+void RenderPass::drawContentOnly(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) const {
     setMatrix(cr, toDevice);
     DrawContext dc;
     dc.cr = cr;
@@ -69,8 +81,6 @@ void RenderPass::drawDirect(const DisplayObject& o, const Matrix& toDevice, cons
     dc.strokeScale = strokeScale;
     dc.clip = clip;
     o.drawContent(dc);
-    if (const auto* container = dynamic_cast<const Container*>(&o))
-        for (const auto& child : container->children()) drawChild(*child, toDevice, color);
 }
 
 void RenderPass::drawMasked(const DisplayObject& o, const DisplayObject& mask, const Matrix& toDevice,
@@ -119,7 +129,10 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& root
     pass.smoothing = options.smoothing;
     pass.strokeScale = std::sqrt(std::abs(rootToDevice.determinant()));
     pass.clip = {x1, y1, x2 - x1, y2 - y1};
-    pass.drawDirect(root, rootToDevice, ColorTransform{});
+    pass.readOnly = options.readCaches;
+    if (pass.readOnly) pass.useCaches = true;
+    if (!(pass.readOnly && root.cacheAsBitmap() && drawFromCache(pass, root, rootToDevice, ColorTransform{})))
+        pass.drawDirect(root, rootToDevice, ColorTransform{});
     cairo_restore(cr);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         trace(std::string("drawing failed: ") + cairo_status_to_string(cairo_status(cr)));

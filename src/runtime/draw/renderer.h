@@ -11,6 +11,10 @@ struct RenderOptions {
     bool clear = true;       // clear the target to transparent first
     bool useCaches = true;   // draw cacheAsBitmap objects from their caches (made when needed)
     bool smoothing = true;   // false draws every bitmap with nearest-pixel sampling
+    // Read caches as they were last drawn (at whatever scale) where nothing in them changed since,
+    // the root's own included, and make or redraw none: for samples of a few pixels, which then
+    // cost a lookup rather than drawing the scene again.
+    bool readCaches = false;
 };
 
 class Renderer {

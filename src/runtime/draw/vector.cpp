@@ -103,8 +103,9 @@ void ShapePath::flatten() {
     flat = FlatPath{};
     std::vector<Point> ring;
     Point pen, start;
+    // A lone point closed on itself is kept: a round or square cap draws a dot there.
     auto finish = [&](bool closed) {
-        if (ring.size() >= 2) {
+        if (ring.size() >= 2 || (closed && ring.size() == 1)) {
             flat.info.push_back({boxAround(ring), closed});
             flat.rings.push_back(std::move(ring));
         }
@@ -158,10 +159,11 @@ bool FlatPath::strokeContains(Point p, double width, Stroke::Cap cap) const {
         const std::vector<Point>& ring = rings[r];
         const bool closed = info[r].closed;
         const size_t last = ring.size() - 1;
+        if (last == 0 && nearSegment(p, ring[0], ring[0], hw, true, true, cap)) return true;
         for (size_t i = 0; i < last; ++i)
             if (nearSegment(p, ring[i], ring[i + 1], hw, !closed && i == 0, !closed && i + 1 == last, cap))
                 return true;
-        if (closed && nearSegment(p, ring[last], ring[0], hw, false, false, cap)) return true;
+        if (closed && last > 0 && nearSegment(p, ring[last], ring[0], hw, false, false, cap)) return true;
     }
     return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Vector content: paths with fills and strokes, as the art library stores them and as the code
-// drawing layer (Graphics) records them. Each path is flattened once into polygons with a bounding
-// box; drawing and hit tests both use those polygons, so what you see is what you hit.
+// drawing layer (Graphics) records them. Each path is flattened once, finely, into polygons with a
+// bounding box for hit tests and bounds; drawing uses the curves themselves at the tolerance of the
+// picture, which covers the same pixels within a fraction of one.
 
 #include <cstdint>
 #include <optional>
@@ -43,7 +44,7 @@ struct Stroke {
 enum class FillRule { EvenOdd, NonZero };
 
 // Curves are cut into chords that stray at most this far (in the path's units) from the curve, so
-// art stays smooth when shown eight times enlarged and hit tests stay exact well below a unit.
+// hit tests stay exact well below a unit, even on art scaled up eight times for them.
 inline constexpr double kFlattenTolerance = 0.02;
 
 // Polygons of one flattened path with their bounding box, in the path's own coordinates.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace rt {
 
@@ -9,16 +10,51 @@ namespace {
 
 double channel(uint32_t argb, int shift) { return ((argb >> shift) & 0xFF) / 255.0; }
 
+// The straight colour a transform makes of `argb`, channel by channel, before clamping.
+struct Unclamped {
+    double ch[4];  // alpha, red, green, blue in 0..255 units
+};
+
+Unclamped transformed(uint32_t argb, const ColorTransform& t) {
+    const auto in = [&](int shift) { return static_cast<double>((argb >> shift) & 0xFF); };
+    return {{in(24) * t.alphaMultiplier + t.alphaOffset, in(16) * t.redMultiplier + t.redOffset,
+             in(8) * t.greenMultiplier + t.greenOffset, in(0) * t.blueMultiplier + t.blueOffset}};
+}
+
+void addStop(cairo_pattern_t* p, double ratio, const Unclamped& c) {
+    const auto unit = [&](int i) { return std::clamp(c.ch[i], 0.0, 255.0) / 255.0; };
+    cairo_pattern_add_color_stop_rgba(p, ratio, unit(1), unit(2), unit(3), unit(0));
+}
+
+// The colour transform applies to every colour along the ramp, not to the stops alone: a channel
+// pushed past 0 or 255 clamps where it crosses, so the ramp gets a stop of its own at each crossing
+// and is flat beyond it, as if each interpolated colour were transformed.
 cairo_pattern_t* gradientPattern(const Fill& fill, const ColorTransform& color) {
     cairo_pattern_t* p =
         fill.kind == Fill::Kind::Linear
             ? cairo_pattern_create_linear(fill.from.x, fill.from.y, fill.to.x, fill.to.y)
             : cairo_pattern_create_radial(fill.focus.x, fill.focus.y, 0, fill.center.x, fill.center.y,
                                           fill.radius);
-    for (const GradientStop& s : fill.stops) {
-        const uint32_t c = color.apply(s.argb);
-        cairo_pattern_add_color_stop_rgba(p, s.ratio, channel(c, 16), channel(c, 8), channel(c, 0),
-                                          channel(c, 24));
+    for (size_t i = 0; i < fill.stops.size(); ++i) {
+        const GradientStop& s = fill.stops[i];
+        const Unclamped here = transformed(s.argb, color);
+        addStop(p, s.ratio, here);
+        if (i + 1 == fill.stops.size()) break;
+        const GradientStop& n = fill.stops[i + 1];
+        const Unclamped next = transformed(n.argb, color);
+        std::vector<double> crossings;  // fractions of the way to the next stop
+        for (int ch = 0; ch < 4; ++ch) {
+            for (const double edge : {0.0, 255.0}) {
+                const double a = here.ch[ch] - edge, b = next.ch[ch] - edge;
+                if ((a < 0 && b > 0) || (a > 0 && b < 0)) crossings.push_back(a / (a - b));
+            }
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (const double f : crossings) {
+            Unclamped mid;
+            for (int ch = 0; ch < 4; ++ch) mid.ch[ch] = here.ch[ch] + (next.ch[ch] - here.ch[ch]) * f;
+            addStop(p, s.ratio + (n.ratio - s.ratio) * f, mid);
+        }
     }
     cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
     return p;
@@ -54,13 +90,46 @@ double deviceWidth(const Stroke& s, const DrawContext& dc) {
     return s.width <= 0 ? 1 : s.width * dc.strokeScale;
 }
 
-void addRings(cairo_t* cr, const FlatPath& flat) {
+// The outline from its curves: cairo flattens them to the tolerance of the picture being drawn, so
+// a blob costs a few curves rather than the hundreds of chords the hit tests use.
+void addOutline(cairo_t* cr, const ShapePath& path) {
     cairo_new_path(cr);
-    for (size_t r = 0; r < flat.rings.size(); ++r) {
-        const std::vector<Point>& ring = flat.rings[r];
-        cairo_move_to(cr, ring[0].x, ring[0].y);
-        for (size_t i = 1; i < ring.size(); ++i) cairo_line_to(cr, ring[i].x, ring[i].y);
-        if (flat.info[r].closed) cairo_close_path(cr);
+    Point pen, start;
+    bool open = false;  // a subpath is under way
+    const auto begin = [&]() {
+        if (open) return;
+        cairo_move_to(cr, pen.x, pen.y);
+        start = pen;
+        open = true;
+    };
+    for (const PathCommand& c : path.commands) {
+        switch (c.op) {
+            case PathCommand::Op::Move:
+                cairo_move_to(cr, c.x, c.y);
+                start = {c.x, c.y};
+                open = true;
+                break;
+            case PathCommand::Op::Line:
+                begin();
+                cairo_line_to(cr, c.x, c.y);
+                break;
+            case PathCommand::Op::Quad:
+                begin();
+                // The same curve as a cubic: controls two thirds of the way to the quadratic's.
+                cairo_curve_to(cr, pen.x + (c.c1x - pen.x) * 2 / 3, pen.y + (c.c1y - pen.y) * 2 / 3,
+                               c.x + (c.c1x - c.x) * 2 / 3, c.y + (c.c1y - c.y) * 2 / 3, c.x, c.y);
+                break;
+            case PathCommand::Op::Cubic:
+                begin();
+                cairo_curve_to(cr, c.c1x, c.c1y, c.c2x, c.c2y, c.x, c.y);
+                break;
+            case PathCommand::Op::Close:
+                if (open) cairo_close_path(cr);
+                open = false;
+                pen = start;
+                continue;
+        }
+        pen = {c.x, c.y};
     }
 }
 
@@ -148,7 +217,7 @@ void paintVectorShape(const VectorShape& shape, const DrawContext& dc) {
             }
             continue;
         }
-        addRings(dc.cr, path.flat);
+        addOutline(dc.cr, path);
         if (fill) fillPath(dc.cr, path, dc.color, stroke);
         if (stroke) strokePath(dc.cr, *path.stroke, dc);
     }

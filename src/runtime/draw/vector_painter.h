@@ -1,5 +1,5 @@
 #pragma once
-// Paints vector content with cairo from its flattened rings, the same polygons hit tests use.
+// Paints vector content with cairo from its curves; hit tests use the finely flattened rings.
 
 #include <cstdint>
 
