@@ -35,6 +35,7 @@ constexpr double kDesignHeight = 1125;
 constexpr int kFloors = 9;
 constexpr int kArtwork = 300;
 constexpr int kMoving = 20;
+constexpr int kSymbols = 40;  // artwork symbols the clips are made of
 
 using Clock = std::chrono::steady_clock;
 
@@ -102,10 +103,11 @@ void blob(rt::Graphics& g, std::mt19937& rng, double cx, double cy, double rx, d
     g.noLine();
 }
 
-std::shared_ptr<rt::Shape> blobShape(std::mt19937& rng, double r, uint32_t rgb, double outline) {
-    auto s = std::make_shared<rt::Shape>();
-    blob(s->graphics(), rng, 0, 0, r, r * 0.8, rgb, outline);
-    return s;
+// Library art: a blob symbol, shared by every instance made of it.
+std::shared_ptr<const rt::VectorShape> blobArt(std::mt19937& rng, double r, uint32_t rgb, double outline) {
+    rt::Shape drawing;
+    blob(drawing.graphics(), rng, 0, 0, r, r * 0.8, rgb, outline);
+    return std::make_shared<rt::VectorShape>(drawing.graphics().content());
 }
 
 // One floor's green: the surface, its darker edge below and a light rim, in floor coordinates.
@@ -163,12 +165,18 @@ struct Course {
             floors.push_back(floor);
             floorGreens.push_back(green);
         }
+        std::vector<std::shared_ptr<const rt::VectorShape>> bodies, tops;  // the artwork's symbols
+        for (int i = 0; i < kSymbols; ++i) {
+            const double r = 25 + 45 * unit(rng);
+            bodies.push_back(blobArt(rng, r, colour(rng), 3));
+            tops.push_back(blobArt(rng, r * 0.5, colour(rng), 2));
+        }
         for (int i = 0; i < kArtwork; ++i) {  // artwork clips, spread over the floors
             auto& floor = floors[i % kFloors];
             auto clip = std::make_shared<rt::Container>();
-            const double r = 25 + 45 * unit(rng);
-            clip->addChild(blobShape(rng, r, colour(rng), 3));
-            auto top = blobShape(rng, r * 0.5, colour(rng), 2);
+            const double r = bodies[i % kSymbols]->bounds().width / 2;
+            clip->addChild(std::make_shared<rt::Shape>(bodies[i % kSymbols]));
+            auto top = std::make_shared<rt::Shape>(tops[i % kSymbols]);
             top->setPosition(r * 0.3, -r * 0.4);
             clip->addChild(top);
             clip->setPosition(100 + 1800 * unit(rng), 60 + 500 * unit(rng));

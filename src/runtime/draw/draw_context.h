@@ -8,6 +8,8 @@
 
 namespace rt {
 
+class SpriteCache;
+
 struct DrawContext {
     cairo_t* cr = nullptr;        // matrix already set to the object's space
     ColorTransform color;         // the composed colour transform (alpha included) to apply
@@ -15,6 +17,7 @@ struct DrawContext {
     bool smoothing = true;        // bitmaps: bilinear when true, nearest when false
     double strokeScale = 1;       // device pixels per unit of a non-scaling stroke's width
     Rect clip;                    // the device pixels being drawn: content wholly outside is skipped
+    SpriteCache* sprites = nullptr;  // pictures of small library art; null where art is drawn from curves
 };
 
 // Whether `local` (in the object's space) can show inside dc.clip once widened by `margin` pixels.

@@ -514,6 +514,7 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
     cache->lastLook = want;
 
     const bool fresh = serves(pass, *cache, want, toDevice);
+    const bool stillChanged = cache->drawnStill != cache->stillVersion;
     if (!fresh && keepsChanging) return false;
     if (!fresh) {
         Cache::Look drawn = want;
@@ -528,13 +529,13 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
         if (!chooseArea(pass, o, linear, toDevice, cache->area, cache->whole))
             return false;
         drawPixels(pass, o, *cache, drawn, scale);
-    } else if (cache->drawnStill != cache->stillVersion) {
+    } else if (stillChanged) {
         drawPixels(pass, o, *cache, cache->drawnLook, scale);
     }
     const Cache::Look& look = cache->drawnLook;
     const Matrix linear{look.a, look.b, look.c, look.d, 0, 0};
     placeRegions(*cache, 1 / std::sqrt(std::max(1e-12, std::abs(linear.determinant()))));
-    if (cache->drawnRegions != cache->regionVersion || cache->drawnStill != cache->stillVersion || !fresh)
+    if (cache->drawnRegions != cache->regionVersion || stillChanged || !fresh)
         drawRegions(pass, o, *cache, look, scale);
     paint(pass, *cache, toDevice, color, alpha);
     return true;

@@ -75,7 +75,7 @@ struct DisplayObject::RenderCache {
     std::vector<Piece> pieces;     // in drawing order, as of the last render
     uint64_t renders = 0;          // renders that used this cache
     uint64_t stillVersion = 0;     // grows whenever a still piece, or which pieces are still, changes
-    uint64_t regionVersion = 0;    // grows with the still version and whenever the regions change
+    uint64_t regionVersion = 0;    // grows whenever the regions change
     uint64_t drawnStill = 0;       // the versions the pixels show
     uint64_t drawnRegions = 0;
     uint64_t revisionSeen = 0;     // the object's revision when the pieces were last gathered

@@ -9,6 +9,8 @@
 
 namespace rt {
 
+class SpriteCache;
+
 struct RenderPass {
     cairo_t* cr = nullptr;
     // The tree's topmost space onto the device. A mask is drawn where it stands in the tree, which
@@ -20,6 +22,7 @@ struct RenderPass {
     bool smoothing = true;
     double strokeScale = 1;  // device pixels per unit of a non-scaling stroke's width
     Rect clip;               // device pixels that can change
+    SpriteCache* sprites = nullptr;  // the renderer's pictures of small library art
 
     // A child as its parent shows it; hidden objects and masks are skipped.
     void drawChild(const DisplayObject& o, const Matrix& parentToDevice, const ColorTransform& parentColor) const;

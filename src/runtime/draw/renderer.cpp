@@ -80,6 +80,8 @@ void RenderPass::drawContentOnly(const DisplayObject& o, const Matrix& toDevice,
     dc.smoothing = smoothing;
     dc.strokeScale = strokeScale;
     dc.clip = clip;
+    // Inside a cache the art is drawn once, so from its curves; a sample reads a pixel or two.
+    dc.sprites = insideCache || readOnly ? nullptr : sprites;
     o.drawContent(dc);
 }
 
@@ -129,6 +131,7 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& root
     pass.smoothing = options.smoothing;
     pass.strokeScale = std::sqrt(std::abs(rootToDevice.determinant()));
     pass.clip = {x1, y1, x2 - x1, y2 - y1};
+    pass.sprites = &sprites_;
     pass.readOnly = options.readCaches;
     if (pass.readOnly) pass.useCaches = true;
     if (!(pass.readOnly && root.cacheAsBitmap() && drawFromCache(pass, root, rootToDevice, ColorTransform{})))

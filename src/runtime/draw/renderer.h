@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include "runtime/draw/sprite_cache.h"
 #include "runtime/scene/display_object.h"
 
 namespace rt {
@@ -28,6 +29,11 @@ public:
     // The same onto a cairo context (its clip limits what is drawn; its matrix is replaced).
     void render(const DisplayObject& root, cairo_t* cr, const Matrix& rootToDevice,
                 const RenderOptions& options);
+
+    const SpriteCache& sprites() const { return sprites_; }
+
+private:
+    SpriteCache sprites_;  // kept from render to render, so art shown every frame is pictured once
 };
 
 // Writes an ARGB32 surface as a PNG file; false (and traced) on failure.

@@ -1,6 +1,7 @@
 #include "runtime/draw/shape.h"
 
 #include "runtime/draw/draw_context.h"
+#include "runtime/draw/sprite_cache.h"
 #include "runtime/draw/vector_painter.h"
 
 namespace rt {
@@ -23,7 +24,7 @@ bool Shape::hitContent(Point local, bool exact) const {
 }
 
 void Shape::drawContent(DrawContext& dc) const {
-    if (art_) paintVectorShape(*art_, dc);
+    if (art_ && !(dc.sprites && dc.sprites->paint(art_, artBounds_, dc))) paintVectorShape(*art_, dc);
     if (!graphics_.empty()) paintVectorShape(graphics_.content(), dc);
 }
 

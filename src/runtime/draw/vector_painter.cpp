@@ -190,6 +190,28 @@ void strokePath(cairo_t* cr, const Stroke& s, const DrawContext& dc) {
     cairo_restore(cr);
 }
 
+// cairo draws a closed or zero-length subpath as a dot for round caps only; a square cap makes it
+// a square aligned with the path's axes, as the hit tests have it.
+void squareDots(cairo_t* cr, const ShapePath& path, const DrawContext& dc) {
+    const Stroke& s = *path.stroke;
+    for (const std::vector<Point>& ring : path.flat.rings) {
+        if (std::any_of(ring.begin(), ring.end(), [&](const Point& p) { return p.x != ring[0].x || p.y != ring[0].y; }))
+            continue;
+        if (s.scales && s.width > 0) {
+            cairo_rectangle(cr, ring[0].x - s.width / 2, ring[0].y - s.width / 2, s.width, s.width);
+        } else {
+            const double w = deviceWidth(s, dc);
+            const Point c = dc.toDevice.apply(ring[0]);
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            cairo_rectangle(cr, c.x - w / 2, c.y - w / 2, w, w);
+            cairo_restore(cr);  // the path stays, in device space
+        }
+    }
+    setSourceArgb(cr, dc.color.apply(s.argb));
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void setSourceArgb(cairo_t* cr, uint32_t argb) {
@@ -220,6 +242,7 @@ void paintVectorShape(const VectorShape& shape, const DrawContext& dc) {
         addOutline(dc.cr, path);
         if (fill) fillPath(dc.cr, path, dc.color, stroke);
         if (stroke) strokePath(dc.cr, *path.stroke, dc);
+        if (stroke && path.stroke->cap == Stroke::Cap::Square) squareDots(dc.cr, path, dc);
     }
     cairo_new_path(dc.cr);
 }

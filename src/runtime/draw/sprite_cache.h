@@ -1,0 +1,61 @@
+#pragma once
+// Pictures of small library art, made once per look and shared by every instance that shows it.
+// Particles and machinery are hundreds of copies of a few symbols, each moving, turning, shrinking
+// and fading every frame; painting a small picture through its matrix costs a fraction of filling
+// and stroking the curves again.
+//
+// A picture is made at a scale step at or above the shown scale (steps of a quarter octave), so it
+// is only ever shrunk a little when painted, and with the colour transform baked in except for
+// alpha, which is applied while painting, and rounded to a few steps of a channel so that smoothly
+// varying tints share pictures. A symbol is pictured only once it is asked for a second time, so
+// art shown once is drawn from its curves and costs no picture.
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "runtime/draw/draw_context.h"
+#include "runtime/draw/vector.h"
+
+namespace rt {
+
+class SpriteCache {
+public:
+    SpriteCache() = default;
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // Paints `art` (whose bounds are `artBounds`) as `dc` shows it, from its picture. False when it
+    // is better drawn from its curves: large on screen, with strokes that keep their screen width,
+    // or not asked for often enough yet.
+    bool paint(const std::shared_ptr<const VectorShape>& art, const Rect& artBounds, const DrawContext& dc);
+    size_t pictures() const { return entries_.size(); }
+
+private:
+    struct Key {
+        const VectorShape* art = nullptr;
+        int step = 0;  // the picture's scale is 2^(step / 4)
+        ColorTransform color;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        std::weak_ptr<const VectorShape> art;  // tells a freed symbol from a new one at its address
+        cairo_surface_t* surface = nullptr;
+        double x0 = 0, y0 = 0;  // the picture's top left, in pixels of its scale
+        uint64_t lastUse = 0;
+    };
+
+    void forgetOldest();
+
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::unordered_map<const VectorShape*, int> asked_;  // looks asked for, by symbol
+    uint64_t uses_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,161 @@
+// Cached layers with moving parts, zooms served from one cache, and samples read from caches:
+// each picture is compared with the same scene drawn without any cache.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "draw_fixtures.h"
+#include "image_compare.h"
+#include "runtime/draw/render_cache.h"
+#include "runtime/scene/container.h"
+
+namespace rt {
+namespace {
+
+using drawtest::filledCircle;
+using drawtest::filledRect;
+
+// A floor: a backdrop, a still piece below the wheel, the wheel (a bar that turns and travels),
+// and still pieces above it that it passes under.
+struct Floor {
+    std::shared_ptr<Container> root = std::make_shared<Container>();
+    std::shared_ptr<Container> layer = std::make_shared<Container>();
+    std::shared_ptr<Container> wheel = std::make_shared<Container>();
+    Renderer renderer;  // kept from frame to frame, as the window's is
+
+    Floor() {
+        layer->addChild(filledRect(0, 0, 120, 80, 0xFF2E6B2A));
+        layer->addChild(filledCircle(30, 40, 14, 0xFF58B04A));
+        auto bar = filledRect(-12, -3, 24, 6, 0xFFE0C020);
+        wheel->addChild(bar);
+        wheel->setPosition(30, 40);
+        layer->addChild(wheel);
+        layer->addChild(filledRect(50, 30, 12, 20, 0xC0803020));  // the wheel passes under these
+        layer->addChild(filledCircle(90, 40, 9, 0xFF204080));
+        layer->setPosition(10, 0);  // whole pixels at both scales the tests show it at
+        layer->setCacheAsBitmap(true);
+        root->addChild(layer);
+    }
+    void step(int frame) {
+        wheel->setRotation(frame * 23);
+        wheel->setPosition(30 + frame * 3, 40 + 6 * std::sin(frame * 0.5));
+    }
+    std::shared_ptr<BitmapData> cached(const Matrix& view) {
+        auto canvas = std::make_shared<BitmapData>(160, 110);
+        renderer.render(*root, canvas->surface(), view);
+        return canvas;
+    }
+    std::shared_ptr<BitmapData> uncached(const Matrix& view) const {
+        auto canvas = std::make_shared<BitmapData>(160, 110);
+        cairo_t* cr = cairo_create(canvas->surface());
+        RenderOptions options;
+        options.useCaches = false;
+        Renderer().render(*root, cr, view, options);
+        cairo_destroy(cr);
+        return canvas;
+    }
+    uint64_t redraws() const { return layer->renderCache() ? layer->renderCache()->redraws : 0; }
+};
+
+TEST(LayerCache, AMovingChildShowsWhereItIsNowFrameAfterFrameWhileThePixelsAreKept) {
+    for (const double scale : {1.0, 1.3}) {
+        SCOPED_TRACE(scale);
+        Floor floor;
+        const Matrix view = Matrix::scaling(scale, scale);
+        floor.cached(view);
+        const uint64_t first = floor.redraws();
+        for (int frame = 1; frame <= 20; ++frame) {
+            SCOPED_TRACE(frame);
+            floor.step(frame);
+            const auto cached = floor.cached(view);
+            const drawtest::ImageDiff d = drawtest::compareImages(*cached, *floor.uncached(view), 4);
+            EXPECT_EQ(d.differing, 0) << "worst channel difference " << d.worst;
+        }
+        // The wheel's first move redraws once, and each time it leaves where it has been; the
+        // rest of the floor is never drawn again while it turns.
+        EXPECT_LE(floor.redraws() - first, 4u);
+    }
+}
+
+TEST(LayerCache, ALayerIsDrawnAgainWhenAStillPieceInItChangesAndWhenTheWheelStops) {
+    Floor floor;
+    for (int frame = 1; frame <= 6; ++frame) {
+        floor.step(frame);
+        floor.cached(Matrix::identity());
+    }
+    const uint64_t turning = floor.redraws();
+    auto still = std::static_pointer_cast<Shape>(floor.layer->childAt(4));
+    still->graphics().beginFill(0xFFFFFF);
+    still->graphics().drawRect(55, 60, 5, 5);
+    floor.step(7);
+    const auto cached = floor.cached(Matrix::identity());
+    EXPECT_EQ(floor.redraws(), turning + 1);
+    EXPECT_EQ(drawtest::compareImages(*cached, *floor.uncached(Matrix::identity()), 4).differing, 0);
+    for (int i = 0; i < 12; ++i) floor.cached(Matrix::identity());  // the wheel holds still
+    EXPECT_EQ(floor.redraws(), turning + 2);  // and goes back into the pixels once
+    EXPECT_EQ(drawtest::compareImages(*floor.cached(Matrix::identity()), *floor.uncached(Matrix::identity()), 4).differing, 0);
+}
+
+TEST(LayerCache, AnEasingZoomIsServedFromStepsWithoutAJump) {
+    Floor floor;
+    int redrawn = 0;
+    uint64_t before = 0;
+    double worstShare = 0;
+    for (int frame = 0; frame <= 30; ++frame) {
+        SCOPED_TRACE(frame);
+        const double zoom = 1 + 0.02 * frame;  // passes several steps of the cache
+        const Matrix view = Matrix::scaling(zoom, zoom);
+        const auto cached = floor.cached(view);
+        if (floor.redraws() != before) ++redrawn;
+        before = floor.redraws();
+        // A scaled copy differs from a fresh drawing only along edges, by a little: a copy drawn
+        // at the wrong place or scale would differ over whole bands.
+        const drawtest::ImageDiff d = drawtest::compareImages(*cached, *floor.uncached(view), 40);
+        worstShare = std::max(worstShare, d.differing / (160.0 * 110.0));
+    }
+    EXPECT_LT(worstShare, 0.002);
+    EXPECT_GE(redrawn, 2);   // steps were passed
+    EXPECT_LE(redrawn, 6);   // but not every frame drew again
+}
+
+TEST(LayerCache, TheColourUnderAPointIsReadFromTheLastPictureAndMatchesAFullDrawing) {
+    Floor floor;
+    for (int frame = 1; frame <= 4; ++frame) {
+        floor.step(frame);
+        floor.cached(Matrix::identity());
+    }
+    floor.step(5);  // the wheel moved since the picture was drawn
+    auto still = std::static_pointer_cast<Shape>(floor.layer->childAt(4));
+    const auto expectSamplesMatch = [&](const char* when) {
+        SCOPED_TRACE(when);
+        BitmapData whole(120, 80);
+        whole.draw(*floor.layer, Matrix::identity());
+        for (int y = 1; y < 80; y += 3) {
+            for (int x = 1; x < 120; x += 3) {
+                BitmapData sample(1, 1);
+                sample.draw(*floor.layer, Matrix::translation(-x, -y));
+                ASSERT_TRUE(drawtest::near(sample.getPixel32(0, 0), whole.getPixel32(x, y), 10))
+                    << x << "," << y << ": " << std::hex << sample.getPixel32(0, 0) << " vs " << whole.getPixel32(x, y);
+            }
+        }
+    };
+    expectSamplesMatch("read from the cache");
+    still->graphics().beginFill(0xFFFFFF);
+    still->graphics().drawRect(20, 10, 30, 20);  // a still piece changed after the picture
+    expectSamplesMatch("the cache is out of date");
+}
+
+TEST(LayerCache, ASquashedChildDrawsNothingAndTheRestOfThePictureStillShows) {
+    auto root = std::make_shared<Container>();
+    auto flat = filledRect(0, 0, 10, 10, 0xFFFF0000);
+    flat->setScaleY(0);
+    root->addChild(flat);
+    root->addChild(filledRect(0, 0, 10, 10, 0xFF0000FF));
+    const auto canvas = drawtest::rendered(*root, 12, 12);
+    EXPECT_EQ(canvas->getPixel32(5, 5), 0xFF0000FFu);
+}
+
+}  // namespace
+}  // namespace rt
