@@ -7,15 +7,18 @@
 #include "core/global_record.h"
 #include "core/save_data.h"
 #include "runtime/store/local_store.h"
+#include "scores/reward.h"
 
 using nf::Data;
 
 namespace {
 
+// The stores of a new run, with the rewards serving the record's default unlocks as in the game.
 void freshStores() {
     Data::userSO.reset();
     Data::globalSO.reset();
     Data::stores = rt::makeMemoryStores();
+    nf::Reward::Connect();
 }
 
 }  // namespace

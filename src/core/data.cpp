@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "scores/reward.h"
+#include "core/save_data.h"
 
 namespace nf {
 
@@ -41,9 +41,13 @@ std::vector<int> Data::CoursesUnlockedBy(int course) {
     return unlocked;
 }
 
-void Data::UnlockCourseFromCourse(int course) { Reward::UnlockCourseFromCourse(course); }
+void Data::UnlockCourseFromCourse(int course) {
+    if (SaveData::hooks.unlockCourseFromCourse) SaveData::hooks.unlockCourseFromCourse(course);
+}
 
-void Data::UnlockRelicCourses(bool report) { Reward::UnlockRelicCourses(report); }
+void Data::UnlockRelicCourses(bool report) {
+    if (SaveData::hooks.unlockRelicCourses) SaveData::hooks.unlockRelicCourses(report);
+}
 
 void Data::TipReset() {
     tip_bomb.val = 1;

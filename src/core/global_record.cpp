@@ -11,7 +11,6 @@
 #include "enums/platform.h"
 #include "runtime/scene/trace.h"
 #include "runtime/store/local_store.h"
-#include "scores/reward.h"
 
 namespace nf {
 
@@ -155,6 +154,11 @@ void fillGroup(const Group& group, bool force, const std::function<void()>& unlo
     FillFields(*record, group.tail, force);
 }
 
+// A list's first item, unlocked by the rewards, which own unlocks.
+void QuietUnlock(int type, int index) {
+    if (SaveData::hooks.quietUnlock) SaveData::hooks.quietUnlock(type, index);
+}
+
 }  // namespace
 
 const FieldTable& GlobalRecord::fields() {
@@ -226,7 +230,7 @@ void SaveData::NF_vars(bool force) { fillGroup(noticeFlagGroup(), force, {}); }
 
 void SaveData::CourseUnlock_vars(bool force) {
     fillGroup(courseUnlockGroup(), force,
-              [] { Reward::Course_Unlock(CName::keep_par, false, false); });
+              [] { QuietUnlock(RewardType::course, CName::keep_par); });
 }
 
 void SaveData::Achievement_vars(bool force) { fillGroup(achievementGroup(), force, {}); }
@@ -234,12 +238,12 @@ void SaveData::Achievement_vars(bool force) { fillGroup(achievementGroup(), forc
 void SaveData::Species_vars(bool force) { fillGroup(speciesGroup(), force, {}); }
 
 void SaveData::BallSkin_vars(bool force) {
-    fillGroup(ballSkinGroup(), force, [] { Reward::Ballskin_Unlock(BSkin::orange, false, false); });
+    fillGroup(ballSkinGroup(), force, [] { QuietUnlock(RewardType::ballskin, BSkin::orange); });
 }
 
 void SaveData::ArrowSkin_vars(bool force) {
     fillGroup(arrowSkinGroup(), force,
-              [] { Reward::Arrowskin_Unlock(ASkin::plain, false, false); });
+              [] { QuietUnlock(RewardType::arrowskin, ASkin::plain); });
 }
 
 void SaveData::ModType_vars(bool force) { fillGroup(modTypeGroup(), force, {}); }

@@ -11,7 +11,6 @@
 #include "enums/courses.h"
 #include "runtime/scene/trace.h"
 #include "runtime/store/local_store.h"
-#include "scores/reward.h"
 
 namespace nf {
 
@@ -125,7 +124,7 @@ void SaveData::AddGlobalPoints(int points, bool set) {
     const int rank = Get::PointsRank(pointcount);
     if (rank > GlobalRecord::integer("rank")) {
         GlobalRecord::set("rank", rank);
-        Reward::Rank_Unlock(rank, true, !set);
+        if (hooks.rankRaised) hooks.rankRaised(rank, !set);
     }
 }
 

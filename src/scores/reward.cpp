@@ -70,6 +70,21 @@ constexpr int kRelicSetArrow[StoryName::total] = {ASkin::waves, ASkin::fat, ASki
 
 }  // namespace
 
+void Reward::Connect() {
+    SaveHooks& save = SaveData::hooks;
+    save.rankRaised = [](int rank, bool report) { Rank_Unlock(rank, true, report); };
+    save.quietUnlock = [](int type, int index) {
+        switch (type) {
+            case RewardType::course: Course_Unlock(index, false, false); break;
+            case RewardType::ballskin: Ballskin_Unlock(index, false, false); break;
+            case RewardType::arrowskin: Arrowskin_Unlock(index, false, false); break;
+            default: break;
+        }
+    };
+    save.unlockCourseFromCourse = &UnlockCourseFromCourse;
+    save.unlockRelicCourses = &UnlockRelicCourses;
+}
+
 void Reward::Init() {
     RewardNotices& s = state();
     s = RewardNotices{};

@@ -50,6 +50,10 @@ public:
     static inline auto& stopwatch_show = gameState.reward.stopwatch_show;
     static constexpr double showMs = 4000;
 
+    // Serves the save's and the registry's unlock hooks (SaveHooks): rank rises, the quiet
+    // defaults of a new record, the course chain and the relic courses. Before the save opens.
+    static void Connect();
+
     // Creates the service once the screen metrics exist: the card's full scale grows with the
     // screen. Cards show in the shell's overlay layer; without one, notices are timed and
     // retired without a card.

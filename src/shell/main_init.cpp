@@ -125,6 +125,7 @@ void Main::init(rt::Services& services) {
         RemoveAllSplashes();
         Restart(-1, true);
     };
+    Reward::Connect();
     SaveData::StartUp();
 
     // 12-14. Platform and input.

@@ -25,6 +25,7 @@ protected:
         useStores(rt::makeMemoryStores());
         Data::rng().reseed(7);
         SaveData::hooks = {};
+        Reward::Connect();
         Reward::hooks = {};
         Reward::hooks.clockMs = [this] { return clockMs_; };
         Reward::Init();
