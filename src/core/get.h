@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/course_concepts.h"
 #include "core/data.h"
 #include "runtime/scene/geom.h"
 
@@ -53,11 +54,11 @@ public:
     static std::string Digit2(int n);
     static std::string Digit3(int n);
     static double distance(double dx, double dy);
-    template <class Ball>
+    template <HasFloorPosition Ball>
     static double ballDistanceCoords(const Ball& ball, double x, double y) {
         return distance(ball.xp - x, ball.yp - y);
     }
-    template <class Ball, class ClipT>
+    template <HasFloorPosition Ball, HasPlace ClipT>
     static double ballDistance(const Ball& ball, const ClipT& clip) {
         return ballDistanceCoords(ball, clip.x(), clip.y());
     }
@@ -109,7 +110,7 @@ public:
     // Index of the entry nearest the pointer, by `distanceOf` (the button pick's pointer distance
     // of an entry), cut to whole units: the smallest below 30 wins, the first of equals; -1 when
     // none is that near. Empty entries are skipped.
-    template <class Entry, class Distance>
+    template <class Entry, EntryDistance<Entry> Distance>
     static int closestInArray(const std::vector<Entry>& list, Distance&& distanceOf);
     static int pixelColor(const rt::DisplayObject& object, int x, int y);
     static TintFunction tintfunction(int location);
@@ -119,7 +120,7 @@ public:
                                    bool inverse = false);
 };
 
-template <class Entry, class Distance>
+template <class Entry, EntryDistance<Entry> Distance>
 int Get::closestInArray(const std::vector<Entry>& list, Distance&& distanceOf) {
     int best = -1;
     std::int32_t bestDistance = 30;

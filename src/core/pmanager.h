@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/course_concepts.h"
 #include "core/game_state.h"
 #include "core/particle.h"
 #include "enums/particles.h"
@@ -37,7 +38,7 @@ public:
 
     // A wind puff from a point `distance` away on a ring round a model position, blowing toward
     // it; a sector of `gap` degrees centred straight above stays free.
-    template <class Course>
+    template <MapsModelToScreen Course>
     static Particle* radialwind(const Course& course, rt::Container& container, double x, double y, double z,
                                 int distance = 950, int gap = 0) {
         return radialwindAt(course.ModelToScreenPoint(x, y, z), course.green_yscale, container, distance, gap);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/course_concepts.h"
 #include "runtime/scene/geom.h"
 
 namespace rt {
@@ -86,18 +87,18 @@ public:
     // The collision greens and the visible greens are the course's `floors` and `visgreens`.
     static bool TempBorder(rt::Container* floors, rt::Container* visgreens, int floor, std::string_view name,
                            bool closed, int frame = 0, bool alsovisible = true);
-    template <class Course>
+    template <HasGreens Course>
     static bool TempBorder(Course& course, int floor, std::string_view name, bool closed, int frame = 0,
                            bool alsovisible = true) {
         return TempBorder(course.floors.get(), course.visgreens.get(), floor, name, closed, frame, alsovisible);
     }
     static void VisFloor(rt::Container* visgreens, int floor, bool visible);
-    template <class Course>
+    template <HasVisibleGreens Course>
     static void VisFloor(Course& course, int floor, bool visible) {
         VisFloor(course.visgreens.get(), floor, visible);
     }
     // The ball's shake offset: each a uniform random value in [-amount, amount).
-    template <class Course>
+    template <HasBallShake Course>
     static void BallVibrate(Course& course, double amount) {
         course.boffsetx = BallShake(amount);
         course.boffsety = BallShake(amount);
@@ -111,7 +112,7 @@ public:
     // Shows (value -1), sets or clears (value 0) the notice dot of a notice flag of the record.
     static void NoticeFlag(rt::Container& holder, std::string_view key, int value = -1);
     // Sizes the profile page so it grows into place; the caller then initiates the page.
-    template <class Page>
+    template <InitiablePage Page>
     static void SetupProfilePage(Page& page, bool whitetext = false, bool buttonsvisible = true) {
         SizeProfilePage(page);
         page.Initiate(whitetext, buttonsvisible);
