@@ -12,12 +12,9 @@
 #include "runtime/app/clock.h"
 #include "runtime/app/frame_step.h"
 #include "runtime/app/headless_window.h"
-#include "runtime/app/loop_control.h"
-#include "runtime/app/random.h"
-#include "runtime/app/services.h"
+#include "runtime/app/service_set.h"
 #include "runtime/art/art_library.h"
 #include "runtime/host/host.h"
-#include "runtime/input/input.h"
 #include "runtime/scene/stage.h"
 #include "runtime/scene/trace.h"
 #include "runtime/sound/sound.h"
@@ -33,21 +30,16 @@ struct Game {
     rt::HeadlessWindow window{{2436, 1125}};
     std::unique_ptr<rt::Host> host = rt::makeHeadlessHost(2436, 1125, {"default", "", "en-GB"});
     rt::FrameClock clock;
-    std::unique_ptr<rt::SoundService> sound =
-        rt::makeHeadlessSound(rt::SoundLibrary::standard(), [this] { return double(clock.milliseconds()); });
-    rt::Input input;
-    rt::Random random{1};
-    rt::LoopControl loop;
-    rt::Services services{stage, *stores, *sound, input, *host, window, clock, random, loop};
+    rt::ServiceSet set{stage, *stores, *host, window, clock, 1, rt::makeHeadlessSound};
     nf::Main main;
 
     Game() {
         rt::setTraceSink([](std::string_view) {});
         main.makers.course = nf::CourseMaker(nullptr, nullptr);
-        main.start(services);
+        main.start(set.services());
         for (int frame = 1; frame <= 280; ++frame) {
             clock.setFrame(frame);
-            rt::stepFrame(input, stage, main, loop);
+            rt::stepFrame(set.input(), stage, main, set.loop());
         }
     }
     ~Game() { stage.removeChildren(); }

@@ -1,7 +1,7 @@
 #pragma once
-// A whole shell on stand-in services: memory (or file) stores, a headless sound service, a fixed
-// picture size, a frame clock and a platform profile the test chooses. Frames are numbered from
-// 1 as in the headless runner. The game state is reset around each test.
+// A whole shell on stand-in services, assembled as the programs assemble theirs: memory (or file)
+// stores, a headless sound service, a fixed picture size, a frame clock and a platform profile the
+// test chooses. Frames are numbered from 1 as in the headless runner. The game state is reset around each test.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "runtime/app/headless_window.h"
 #include "runtime/app/loop_control.h"
 #include "runtime/app/random.h"
-#include "runtime/app/services.h"
+#include "runtime/app/service_set.h"
 #include "runtime/host/host.h"
 #include "runtime/input/input.h"
 #include "runtime/scene/stage.h"
@@ -71,10 +71,8 @@ public:
                 {options.displayWidth ? options.displayWidth : options.width,
                  options.displayHeight ? options.displayHeight : options.height, options.dpi, true},
                 options.device),
-          sound_(rt::makeHeadlessSound(rt::SoundLibrary::standard(),
-                                       [this] { return double(clock_.milliseconds()); })),
-          services_{stage_, *stores_, *sound_, input_, host_, window_, clock_, random_, loop_} {
-        main_.start(services_);
+          set_(stage_, *stores_, host_, window_, clock_, 1, rt::makeHeadlessSound) {
+        main_.start(set_.services());
     }
     ~ShellRun() {
         stage_.removeChildren();
@@ -87,7 +85,7 @@ public:
         while (frame_ < last) {
             ++frame_;
             clock_.setFrame(frame_);
-            rt::stepFrame(input_, stage_, main_, loop_);
+            rt::stepFrame(set_.input(), stage_, main_, set_.loop());
             each(frame_);
         }
     }
@@ -96,17 +94,17 @@ public:
     }
     // A press and a release delivered with the next frame: a tap.
     void Tap(rt::Point at = {1218, 560}) {
-        input_.push(rt::makeInputEvent(rt::InputKind::PointerDown, at));
-        input_.push(rt::makeInputEvent(rt::InputKind::PointerUp, at));
+        set_.input().push(rt::makeInputEvent(rt::InputKind::PointerDown, at));
+        set_.input().push(rt::makeInputEvent(rt::InputKind::PointerUp, at));
     }
-    void Push(rt::InputKind kind, rt::Point at = {1218, 560}) { input_.push(rt::makeInputEvent(kind, at)); }
-    void Push(rt::InputEvent event) { input_.push(std::move(event)); }
+    void Push(rt::InputKind kind, rt::Point at = {1218, 560}) { set_.input().push(rt::makeInputEvent(kind, at)); }
+    void Push(rt::InputEvent event) { set_.input().push(std::move(event)); }
 
     Main& main() { return main_; }
     TestHost& host() { return host_; }
     rt::HeadlessWindow& window() { return window_; }
-    rt::SoundService& sound() { return *sound_; }
-    rt::LoopControl& loop() { return loop_; }
+    rt::SoundService& sound() { return set_.sound(); }
+    rt::LoopControl& loop() { return set_.loop(); }
     int frame() const { return frame_; }
 
 private:
@@ -115,11 +113,7 @@ private:
     rt::HeadlessWindow window_;
     TestHost host_;
     rt::FrameClock clock_;
-    std::unique_ptr<rt::SoundService> sound_;
-    rt::Input input_;
-    rt::Random random_{1};
-    rt::LoopControl loop_;
-    rt::Services services_;
+    rt::ServiceSet set_;
     Main main_;
     int frame_ = 0;
 };

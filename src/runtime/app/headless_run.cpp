@@ -14,7 +14,7 @@
 #include "runtime/app/lifecycle.h"
 #include "runtime/app/random.h"
 #include "runtime/app/run_options.h"
-#include "runtime/app/services.h"
+#include "runtime/app/service_set.h"
 #include "runtime/app/stage_render.h"
 #include "runtime/draw/renderer.h"
 #include "runtime/host/host.h"
@@ -40,22 +40,20 @@ public:
                                              static_cast<int>(stage_.designHeight())})),
           host_(makeHeadlessHost(window_.size().width, window_.size().height,
                                  chooseProfile(options.dataDir, options.player, deviceLocale()))),
-          random_(options.seed.value_or(kDefaultSeed)),
-          sound_(makeHeadlessSound(SoundLibrary::standard(), [this] { return double(clock_.milliseconds()); })),
-          services_{stage_, *stores_, *sound_, input_, *host_, window_, clock_, random_, loop_},
+          set_(stage_, *stores_, *host_, window_, clock_, options.seed.value_or(kDefaultSeed), makeHeadlessSound),
           game_(std::move(game)),
           lifecycle_(*game_) {}
 
     // The exit status.
     int run(std::ostream& err) {
-        game_->start(services_);
+        game_->start(set_.services());
         std::size_t next = 0;
         int frame = 1;
-        for (; frame <= options_.frames && !loop_.quitRequested(); ++frame) {
+        for (; frame <= options_.frames && !set_.loop().quitRequested(); ++frame) {
             clock_.setFrame(frame);
             for (; next < script_.events.size() && script_.events[next].frame == frame; ++next)
                 deliver(script_.events[next]);
-            stepFrame(input_, stage_, *game_, loop_);
+            stepFrame(set_.input(), stage_, *game_, set_.loop());
             snapshots(frame, err);
         }
         // The stores are made durable when the program ends, whether or not the game flushed.
@@ -74,13 +72,13 @@ public:
 private:
     void deliver(const ScriptEvent& e) {
         switch (e.action) {
-            case ScriptAction::Input: input_.push(e.input); break;
+            case ScriptAction::Input: set_.input().push(e.input); break;
             case ScriptAction::OverlayShown: host_->sdk().showOverlay(); break;
             case ScriptAction::OverlayHidden: host_->sdk().hideOverlay(); break;
             case ScriptAction::ChangePlayer: host_->sdk().changePlayer(e.player); break;
             case ScriptAction::Activate: lifecycle_.activate(); break;
             case ScriptAction::Deactivate: lifecycle_.deactivate(); break;
-            case ScriptAction::Close: lifecycle_.close(loop_); break;
+            case ScriptAction::Close: lifecycle_.close(set_.loop()); break;
         }
     }
 
@@ -116,12 +114,8 @@ private:
     Stage stage_;
     HeadlessWindow window_;
     std::unique_ptr<Host> host_;
-    Input input_;
     FrameClock clock_;
-    Random random_;
-    std::unique_ptr<SoundService> sound_;
-    LoopControl loop_;
-    Services services_;
+    ServiceSet set_;
     std::unique_ptr<Game> game_;
     Lifecycle lifecycle_;
     Renderer renderer_;

@@ -15,7 +15,7 @@
 #include "runtime/app/random.h"
 #include "runtime/app/run_options.h"
 #include "runtime/app/sdl_window.h"
-#include "runtime/app/services.h"
+#include "runtime/app/service_set.h"
 #include "runtime/app/stage_render.h"
 #include "runtime/draw/renderer.h"
 #include "runtime/host/host.h"
@@ -57,19 +57,18 @@ public:
           stage_(stage),
           stores_(std::move(stores)),
           host_(makeSdlHost(window.handle(), chooseProfile(folder, options.player, deviceLocale()))),
-          random_(options.seed.value_or(std::random_device{}())),
-          sound_(makeMixerSound(SoundLibrary::standard(), [this] { return double(clock_.milliseconds()); })),
-          services_{stage_, *stores_, *sound_, input_, *host_, window_, clock_, random_, loop_},
+          set_(stage_, *stores_, *host_, window_, clock_, options.seed.value_or(std::random_device{}()),
+               makeMixerSound),
           game_(std::move(game)),
           lifecycle_(*game_) {}
 
     void run() {
-        game_->start(services_);
+        game_->start(set_.services());
         const std::uint64_t period = SDL_GetPerformanceFrequency() / kFramesPerSecond;
         FramePacer pacer(period, SDL_GetPerformanceCounter());
-        while (!loop_.quitRequested()) {
+        while (!set_.loop().quitRequested()) {
             gatherEvents();
-            stepFrame(input_, stage_, *game_, loop_);
+            stepFrame(set_.input(), stage_, *game_, set_.loop());
             if (!window_.minimised()) {
                 renderStage(renderer_, stage_, window_, window_.frame());
                 window_.present();
@@ -88,14 +87,14 @@ private:
                                    .inverted();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (sdlInput_.translate(e, toStage, size.width, size.height, input_)) continue;
+            if (sdlInput_.translate(e, toStage, size.width, size.height, set_.input())) continue;
             lifecycleEvent(e);
         }
     }
 
     void lifecycleEvent(const SDL_Event& e) {
         switch (e.type) {
-            case SDL_QUIT: lifecycle_.close(loop_); break;
+            case SDL_QUIT: lifecycle_.close(set_.loop()); break;
             case SDL_APP_WILLENTERBACKGROUND: lifecycle_.deactivate(); break;
             case SDL_APP_DIDENTERFOREGROUND: lifecycle_.activate(); break;
             case SDL_WINDOWEVENT:
@@ -115,13 +114,9 @@ private:
     Stage& stage_;
     std::unique_ptr<StoreService> stores_;
     std::unique_ptr<Host> host_;
-    Input input_;
     SdlInput sdlInput_;
     RealClock clock_;
-    Random random_;
-    std::unique_ptr<SoundService> sound_;
-    LoopControl loop_;
-    Services services_;
+    ServiceSet set_;
     std::unique_ptr<Game> game_;
     Lifecycle lifecycle_;
     Renderer renderer_;
