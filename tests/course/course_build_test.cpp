@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,35 @@ TEST_F(CourseBuild, APuttRollsOnTheHiddenGreensAndStaysInsideTheirWalls) {
     EXPECT_LT(furthest, 220) << "the wall stood";
     EXPECT_LT(course.ball.xp, furthest) << "and sent it back";
     EXPECT_EQ(course.ball.cfloor, 4);
+}
+
+// Art that lacks most of what the course asks for: every miss is traced and the course still
+// builds, plays frames and goes.
+TEST_F(CourseBuild, ACourseWhoseArtLacksItsPiecesIsTracedAndStillPlays) {
+    rt::ScopedArtLibrary scope;
+    scope.library().loadText(R"({"symbols": [
+        {"name": "Patch", "kind": "shape", "d": "M -50 -50 H 50 V 50 H -50 Z", "fill": "#00aa00"},
+        {"name": "L1Mov", "kind": "clip", "totalFrames": 18, "children": [{"symbol": "Patch", "name": "floor"}]},
+        {"name": "L1", "kind": "clip", "children": [{"symbol": "L1Mov", "name": "mov"}]},
+        {"name": "Course1Greens", "kind": "clip", "children": [{"symbol": "L1", "name": "l1"}]},
+        {"name": "BallObjects", "kind": "clip"},
+        {"name": "Course1Anim", "kind": "clip", "totalFrames": 3}
+    ]})", "thin.json");
+    Course& course = Open(CName::stairway_par, -5);
+    const auto missed = [&](const std::string& what) {
+        return std::any_of(traced.begin(), traced.end(), [&](const std::string& m) { return m.find(what) != std::string::npos; });
+    };
+    EXPECT_TRUE(missed("symbol not found: FlagUp"));
+    EXPECT_TRUE(missed("Course1Greens has no l2.mov"));
+    EXPECT_TRUE(missed("BallObjects has no masked.ball"));
+    EXPECT_TRUE(missed("no ballfront"));
+    EXPECT_EQ(course.ballobjects->parent(), course.camera.get());
+    EXPECT_EQ(course.current_hole, 0);  // starting over
+    EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(course.floors->find("l1.mov"))->currentFrame(), 1);
+    for (int frame = 0; frame < 5; ++frame) course.Update();
+    EXPECT_EQ(course.sessionFrame, 5);
+    main.CloseCourse();
+    EXPECT_FALSE(main.course);
 }
 
 TEST_F(CourseBuild, AnIdOutsideTheTableBuildsNothing) {
