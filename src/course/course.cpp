@@ -56,9 +56,10 @@ Course::Course(const ScreenContext& context, const CourseParts& parts, int id, i
     Ball_Visibility(false);
     ResetLifts();
     ClearClock();
-    StartGreen(restart, cont);
-    launchtime = static_cast<std::int32_t>(sessionTime());
     fallbackwait = 2200;
+    results = std::make_unique<NextHoleTimer>();
+    StartGreen(restart, cont);
+    SkinUpdate();
 
     const bool buttons = showUIbuttons && Data::mouseInUse;
     pausebutton->setVisible(buttons);
@@ -207,9 +208,7 @@ void Course::BuildMarkers() {
         trajectory->addChild(m);
     }
 
-    // The aiming arrow's own behaviour comes with putting; its holder stands in the camera.
-    controlarrow = std::make_shared<rt::Container>();
-    controlarrow->setName("controlarrow");
+    controlarrow = std::make_shared<ControlArrow>();
     controlarrow->setScale(2);
     controlarrow->setVisible(false);
     camera->addChild(controlarrow);
@@ -280,38 +279,11 @@ void Course::BuildButtons() {
 
 void Course::ClearClock() { sessionFrame = 0; }
 
-void Course::StartGreen(bool /*restart*/, bool /*cont*/) {
-    // Until the hole chain exists, play starts on the asked hole (the first when starting over)
-    // with the ball resting on the hole's tee.
-    current_hole = starthole >= 0 && starthole < holeTot ? starthole : 0;
-    if (starthole >= holeTot) rt::trace("course " + std::to_string(courseID) + ": no hole " + std::to_string(starthole) + "; the first is played");
-    UpdateFloorFrames();
-    ball.Defaults(*this);
-    mode = Mode::resting;
-    if (animcontrol) animcontrol->CheckState(*this);
-}
-
 void Course::UpdateFloorFrames() {
     for (const auto& greens : {floors, visgreens}) scene::ShowHoleFrame(*greens, floorTot, current_hole + 1);
 }
 
-void Course::Update() {
-    if (!kind_) return;
-    if (animcontrol) animcontrol->CheckState(*this);
-    // The ball moves once its launch time has come, unless a hole or a trap holds it or it is lost.
-    if (mode != Mode::inmodel && mode != Mode::dead && sessionTime() >= launchtime)
-        Ball_Physics(*this, ball, collision_border, *collision_zone);
-    if (parts_.ballLog) {
-        parts_.ballLog->Frame(ShellState::inc, mode,
-                              {ball.cfloor, ball.xp, ball.yp, ball.zp, ball.xv, ball.yv, ball.zv, ball.size,
-                               ball.lelevation});
-    }
-    ++sessionFrame;
-}
-
 std::shared_ptr<rt::Container> Course::Artwork() const { return animation; }
-
-void Course::SaveGameStateBeforeClose() { Data::ForceSaveToSO(); }
 
 void Course::ConfirmRestartHide() { context_.shell.ConfirmRestart().setVisible(false); }
 

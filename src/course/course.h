@@ -20,10 +20,12 @@
 
 #include "core/course_record.h"
 #include "core/get.h"
+#include "course/control_arrow.h"
 #include "course/course_control.h"
 #include "course/course_kind.h"
 #include "course/course_parts.h"
 #include "course/green_projection.h"
+#include "course/hole_results.h"
 #include "coursecode/story_holes.h"
 #include "enums/play.h"
 #include "coursecode/course_zones_base.h"
@@ -61,8 +63,8 @@ public:
     std::shared_ptr<rt::Container> Artwork() const override;
     void SaveGameStateBeforeClose() override;
     void ConfirmRestartHide() override;
-    void AimingCancel() override {}
-    void SkinUpdate() override {}
+    void AimingCancel() override { Aiming_Cancel(); }
+    void SkinUpdate() override;
     bool InHoleTransition() const override { return intransition; }
     void SetAutorestart() override { autorestart = true; }
     std::shared_ptr<rt::DisplayObject> TipButton() const override { return tipbutton; }
@@ -124,6 +126,7 @@ public:
     // --- ball view ---
     double boffsetx = 0, boffsety = 0;
     double ypball_screen = 0;
+    double lxpball_3D = 0, lypball_3D = 0;
 
     // --- camera ---
     double camzoom_min = 1, camzoom_max = 1;
@@ -152,7 +155,7 @@ public:
     std::shared_ptr<rt::Clip> results3D;
     std::shared_ptr<rt::Container> trajectory;
     std::array<std::shared_ptr<rt::Clip>, trajtot> marker{};
-    std::shared_ptr<rt::Container> controlarrow;
+    std::shared_ptr<ControlArrow> controlarrow;
     std::shared_ptr<rt::Clip> dragpoint;
     std::shared_ptr<rt::Clip> dragnotice;
     std::shared_ptr<rt::Clip> ballmodel;
@@ -168,6 +171,55 @@ public:
     BallManager ball;
     CollisionBorder collision_border;
     std::unique_ptr<Course_ZonesBase> collision_zone;
+
+    // --- putting (putting.cpp) ---
+    // The aiming pass, once a frame while the ball rests and no button is under the pointer.
+    void Ball_Interaction();
+    // The putt: counts the stroke, gives the ball the forces, stores the snapshots a reload returns to.
+    void Ball_Hit(double xforce, double yforce);
+    void Aiming_Start();
+    void Aiming_Disable();
+    void Aiming_Cancel();
+    void RemoveDragNotice();
+    bool aiming = false, aimheld = false;
+    bool first_touch_ready = true;
+    bool stickcontrol = false;
+    std::int32_t stopwatch_aiming = -10000;
+    double stopwatch_dragnotice = -10000000;  // real ms since start
+    double xpull_screen = 0, ypull_screen = 0;
+    double xpull_clamp = 0, ypull_clamp = 0, finemult = 1;
+    double finetune_clampx = 0, finetune_clampy = 0, finethumb_x = 0, finethumb_y = 0;
+    rt::Point borderspring{};
+    // Where the aim's pull is measured from, in the course's screen frame: the shell's last press,
+    // moved onto the ball when it began near it.
+    rt::Point firstcont{};
+
+    // --- the frame and the play states (course_update.cpp) ---
+    void Ball_InPlay();
+    void Ball_Appear();
+    // The ball's drawn positions on the green and on screen, once a frame.
+    void Ball_Display();
+    // The rolling loops follow the ball's speed; the pull hum fades unless a zone keeps it up.
+    void SurfacePhaseShift(double gain);
+    void PhaseShift(double gain);
+    double phasevol = 0;
+    // A trip panel or the profile page lies over the course: the clock stands, the ball rests.
+    bool overlayOpen = false;
+    // The hole's result display; a stand-in leads on to the next hole until the real one exists.
+    std::unique_ptr<HoleResults> results;
+
+    // --- the hole chain and saving (hole_chain.cpp) ---
+    void InitialiseNextHole();
+    // Rebuilds the course on `hole` (-1 starts over); holes outside -1..holeTot-1 do nothing.
+    void HoleJump(int hole, bool restart = false, bool cont = false);
+    bool HoleMessageReady(bool firstRunOnly = true) const;
+
+    // --- hole scoring (hole_scoring.cpp) ---
+    void CheckRewards();
+    // The holed ball's strokes, after the stroke floor, and the par it was played against.
+    int strokes_scored = 0, par_scored = 0;
+    // Relic pickups taken on this hole (the pickups count them).
+    int colsCollected = 0;
 
     // --- what the physics asks of the course (course_play.cpp) ---
     double widthCoordinate() const override;
@@ -204,7 +256,15 @@ private:
     void BuildMarkers();
     void BuildButtons();
     void StartGreen(bool restart, bool cont);
+    void StartMusic();
     void ClearClock();
+    void Ball_WaitingInModel();
+    void Ball_PrimeForHoleStart(bool resetPower = true);
+    void ShowArrow();
+    // The five drop kinds' sounds and clips before a hole is scored or the ball is held or lost.
+    void PlayDrop(rt::DisplayObject* clip, double surfacez, int holetype);
+    void ScoreHole(rt::DisplayObject* clip, double surfacez);
+    void CourseEnd();
 
     const ScreenContext context_;
     CourseParts parts_;

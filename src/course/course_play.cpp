@@ -26,12 +26,6 @@ double Course::widthCoordinate() const { return ShellState::screen.widthCoordina
 
 int Course::shellFrame() const { return ShellState::inc; }
 
-void Course::Ball_InHole(rt::DisplayObject* /*clip*/, int /*floor*/, double /*surfacez*/, int /*holetype*/,
-                         int /*delayMs*/) {
-    Ball_InModel();
-    stopwatch_inhole = static_cast<std::int32_t>(sessionTime());
-}
-
 void Course::ShowBallDrop(std::string_view label) {
     if (rt::Clip* drop = ClipAt(*ballobjects, "masked.balldrop")) {
         ModelToMaskedObject(*drop, ball.xp, ball.yp, ball.zp);
@@ -56,8 +50,6 @@ void Course::Ball_Vapourise(bool endRun, bool originRestart) {
     playSound("vanish", SChan::gen, 0.2, 0, ball.ballspeakerpan);
     ball.Ball_Dead(*this, endRun, originRestart);
 }
-
-void Course::Ball_Rest() { mode = Mode::resting; }
 
 void Course::Ball_Visibility(bool visible) { scene::BallVisibility(*ballobjects, ballobscure.get(), visible); }
 

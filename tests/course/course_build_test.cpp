@@ -144,7 +144,7 @@ TEST_F(CourseBuild, EveryCourseBuildsItsSceneInOrderFromItsOwnArt) {
         EXPECT_FALSE(course.holeflag->visible());
         EXPECT_FALSE(course.readout->visible());
         EXPECT_EQ(course.current_hole, 2);
-        EXPECT_EQ(course.sessionFrame, 0);
+        EXPECT_EQ(course.sessionFrame, 1799);  // a jump to hole 2 starts the clock 60 s in
         EXPECT_EQ(course.launchtime, 0);
         EXPECT_EQ(course.fallbackwait, 2200);
     }
@@ -238,13 +238,14 @@ TEST_F(CourseBuild, TheControllerAndTheZoneScriptAreTheOnesNamedForTheCourse) {
     EXPECT_NE(dynamic_cast<NotingControl*>(course.animcontrol.get()), nullptr);
     EXPECT_NE(dynamic_cast<NotingZones*>(course.collision_zone.get()), nullptr);
 
-    // Each frame of play runs the controller's step and the physics, whose zone pass asks the
-    // script's zones once per floor tried in each of its 2 × 2 sub-steps.
+    // Each frame of play runs the controller's step; the first launches the ball from the tee,
+    // the second runs the physics, whose zone pass asks the script's zones once per floor tried
+    // in each of its 2 × 2 sub-steps. The jump to hole 5 started the clock 4 × 30 s in.
     course.Update();
     course.Update();
     EXPECT_EQ(calls.checkStates, 3);
-    EXPECT_GE(calls.floorPasses, 8);
-    EXPECT_EQ(course.sessionFrame, 2);
+    EXPECT_GE(calls.floorPasses, 4);
+    EXPECT_EQ(course.sessionFrame, 3599 + 2);
 }
 
 // The hidden greens the course builds are the ones the physics plays on: a putt across the
