@@ -13,6 +13,7 @@
 #include "core/save_data.h"
 #include "core/sfx.h"
 #include "course/course.h"
+#include "course/hole_chain.h"
 #include "enums/collections.h"
 #include "enums/menus.h"
 #include "runtime/scene/trace.h"
@@ -22,7 +23,6 @@
 namespace nf {
 
 int JumpFrame(int hole) {
-    // 30 s of clock per skipped hole, the fraction cut: hole 1 gives 899 frames, hole 5 4500.
     return static_cast<int>(hole * 30000 / (1000.0 / 30));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,6 +69,59 @@ TEST_F(HeadlessCourse, ACourseAskedForOpensOnceTheGateOpensAndLogsTheBallEachFra
     const unsigned char* px = cairo_image_surface_get_data(shot) + 620 * cairo_image_surface_get_stride(shot) + 1368 * 4;
     EXPECT_EQ((int(px[2]) << 16) | (int(px[1]) << 8) | px[0], 0x4caf50);
     cairo_surface_destroy(shot);
+}
+
+// Reads the ball log: one row of numbers per frame.
+std::vector<std::vector<double>> ReadLog(const std::string& path) {
+    std::ifstream log(path);
+    std::vector<std::vector<double>> lines;
+    for (std::string line; std::getline(log, line);) {
+        std::istringstream in(line);
+        std::vector<double> fields;
+        for (double v; in >> v;) fields.push_back(v);
+        lines.push_back(fields);
+    }
+    return lines;
+}
+
+TEST_F(HeadlessCourse, APressNearTheRestingBallADragAndAReleasePuttIt) {
+    // The first hole's ball comes to rest near the top of the screen, at about (1142, 78); the
+    // player presses on it, drags down and right and lets go.
+    std::ofstream(Path("putt.txt")) << "400 pointer move 1142 78\n"
+                                       "401 pointer down 1142 78\n"
+                                       "403 pointer move 1242 128\n"
+                                       "405 pointer move 1342 178\n"
+                                       "410 pointer up 1342 178\n";
+    ASSERT_EQ(Run({"--frames", "440", "--course", "keep_par", "--hole", "1", "--ball-log", Path("ball.txt"),
+                   "--input", Path("putt.txt"), "--data-dir", Path("data")}),
+              0)
+        << errors_.str();
+    const auto lines = ReadLog(Path("ball.txt"));
+    const auto at = [&](int frame) {
+        for (const auto& l : lines)
+            if (l[0] == frame) return l;
+        ADD_FAILURE() << "no frame " << frame;
+        return std::vector<double>(11, 0);
+    };
+    // At rest under the press and through the drag; rolling once released, away from the drag
+    // (up and to the left on the green).
+    EXPECT_EQ(at(405)[1], 0);
+    const auto rest = at(405);
+    const auto rolled = at(439);
+    EXPECT_EQ(at(412)[1], 1);
+    EXPECT_GT(std::hypot(rolled[3] - rest[3], rolled[4] - rest[4]), 20);
+
+    // A second run without the drag (a press and a release on the ball) never putts.
+    std::ofstream(Path("tap.txt")) << "401 pointer down 1142 78\n"
+                                      "410 pointer up 1142 78\n";
+    ASSERT_EQ(Run({"--frames", "440", "--course", "keep_par", "--hole", "1", "--ball-log", Path("tap.txt.log"),
+                   "--input", Path("tap.txt"), "--data-dir", Path("data2")}),
+              0);
+    for (const auto& l : ReadLog(Path("tap.txt.log"))) {
+        if (l[0] > 380) {
+            EXPECT_EQ(l[1], 0) << "frame " << l[0];
+        }
+    }
 }
 
 TEST_F(HeadlessCourse, ABadEntryEndsTheRunBeforeItStarts) {
