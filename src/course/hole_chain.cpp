@@ -33,7 +33,7 @@ void Course::StartGreen(bool restart, bool cont) {
     score_submitted = false;
     medalcount = 0;
     xpball_3D = ypball_3D = lxpball_3D = lypball_3D = 0;
-    if (starthole >= holeTot) {
+    if (starthole < -1 || starthole >= holeTot) {
         rt::trace("course " + std::to_string(courseID) + ": no hole " + std::to_string(starthole) +
                   "; it starts over");
         starthole = -1;
