@@ -155,67 +155,102 @@ struct Course {
 
 rt::Point global(rt::Point model) { return {model.x * kVectorRes + kHalfWidth, model.y * kVectorRes + kHalfHeight}; }
 
-// Each zone test finds its clip by floor and instance name the way game code does today: a path
-// string per call, owning pointers at every step.
+// The zone layer of each floor by path, made once as the physics makes its layer names.
+std::vector<std::string> zonePaths() {
+    std::vector<std::string> paths{""};
+    for (int f = 1; f <= kFloors; ++f) paths.push_back("l" + std::to_string(f) + ".mov.zones");
+    return paths;
+}
+
+// Floor passes in turn over the nine floors, the ball rolling before each. `pass(floor, ball)`
+// tests the floor's 40 zones against the ball's model position and says how many hold it; the
+// counter shows that every variant does the same work.
+template <class Pass>
+void floorPasses(benchmark::State& state, Course& c, Pass pass) {
+    int floor = 0;
+    double hits = 0;
+    for (auto _ : state) {
+        floor = floor % kFloors + 1;
+        hits += pass(floor, c.roll());
+    }
+    state.counters["inside"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+}
+
+// Each zone test finds its clip the way game code could before lookups without shares: a path
+// string per call and owning pointers at every step, the point in the root's space.
 void BM_FloorPassPathLookups(benchmark::State& state) {
     Course c;
-    int floor = 0;
-    double hits = 0;  // zones the ball was in, so every variant can be seen to do the same work
-    for (auto _ : state) {
-        const rt::Point g = global(c.roll());
-        floor = floor % kFloors + 1;
+    floorPasses(state, c, [&](int floor, rt::Point ball) {
+        const rt::Point g = global(ball);
         int inside = 0;
         for (const auto& name : c.names) {
             const auto zones =
                 std::dynamic_pointer_cast<rt::Container>(c.floors->find("l" + std::to_string(floor) + ".mov.zones"));
             inside += zones->childByName(name)->hitTestPoint(g.x, g.y, true);
         }
-        hits += inside;
-    }
-    state.counters["inside"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+        return inside;
+    });
 }
 BENCHMARK(BM_FloorPassPathLookups);
 
-// Each zone test finds its clip by floor and instance name without taking shares, and tests the
-// ball's model position in the hidden greens' own space.
+// The same with the floor's zone layer found once a pass, still through owning lookups.
+void BM_FloorPassLayerLookups(benchmark::State& state) {
+    Course c;
+    const auto paths = zonePaths();
+    floorPasses(state, c, [&](int floor, rt::Point ball) {
+        const rt::Point g = global(ball);
+        const auto zones = std::dynamic_pointer_cast<rt::Container>(c.floors->find(paths[floor]));
+        int inside = 0;
+        for (const auto& name : c.names) inside += zones->childByName(name)->hitTestPoint(g.x, g.y, true);
+        return inside;
+    });
+}
+BENCHMARK(BM_FloorPassLayerLookups);
+
+// The physics' way: the floor's zone layer once a pass and every zone by instance name, without
+// shares, the ball's model position tested in the hidden greens' own space.
 void BM_FloorPassLookups(benchmark::State& state) {
     Course c;
-    std::vector<std::string> zonePaths{""};  // by floor, made once like the floor layer names
-    for (int f = 1; f <= kFloors; ++f) zonePaths.push_back("l" + std::to_string(f) + ".mov.zones");
-    int floor = 0;
-    double hits = 0;
-    for (auto _ : state) {
-        const rt::Point ball = c.roll();
-        floor = floor % kFloors + 1;
+    const auto paths = zonePaths();
+    floorPasses(state, c, [&](int floor, rt::Point ball) {
+        const auto* zones = c.floors->descendantNamed<rt::Container>(paths[floor]);
         int inside = 0;
-        for (const auto& name : c.names) {
-            const auto* zones = c.floors->descendantNamed<rt::Container>(zonePaths[floor]);
-            inside += zones->childNamed(name)->hitTestPoint(ball, *c.floors, true);
-        }
-        hits += inside;
-    }
-    state.counters["inside"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+        for (const auto& name : c.names) inside += zones->childNamed(name)->hitTestPoint(ball, *c.floors, true);
+        return inside;
+    });
 }
 BENCHMARK(BM_FloorPassLookups);
+
+// As above, but every zone test walks from the greens down to its zone again.
+void BM_FloorPassChainLookups(benchmark::State& state) {
+    Course c;
+    const auto paths = zonePaths();
+    floorPasses(state, c, [&](int floor, rt::Point ball) {
+        int inside = 0;
+        for (const auto& name : c.names) {
+            const auto* zones = c.floors->descendantNamed<rt::Container>(paths[floor]);
+            inside += zones->childNamed(name)->hitTestPoint(ball, *c.floors, true);
+        }
+        return inside;
+    });
+}
+BENCHMARK(BM_FloorPassChainLookups);
 
 // The reference: the same passes with every zone clip already held.
 void BM_FloorPassHeld(benchmark::State& state) {
     Course c;
+    const auto paths = zonePaths();
     std::vector<std::vector<std::shared_ptr<rt::DisplayObject>>> held(kFloors + 1);
     for (int f = 1; f <= kFloors; ++f) {
-        const auto zones = std::dynamic_pointer_cast<rt::Container>(c.floors->find("l" + std::to_string(f) + ".mov.zones"));
+        const auto zones = std::dynamic_pointer_cast<rt::Container>(c.floors->find(paths[f]));
         for (const auto& name : c.names) held[f].push_back(zones->childByName(name));
     }
-    int floor = 0;
-    double hits = 0;  // zones the ball was in, so every variant can be seen to do the same work
-    for (auto _ : state) {
-        const rt::Point g = global(c.roll());
-        floor = floor % kFloors + 1;
+    floorPasses(state, c, [&](int floor, rt::Point ball) {
+        const rt::Point g = global(ball);
         int inside = 0;
         for (const auto& zone : held[floor]) inside += zone->hitTestPoint(g.x, g.y, true);
-        hits += inside;
-    }
-    state.counters["inside"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+        return inside;
+    });
 }
 BENCHMARK(BM_FloorPassHeld);
 

@@ -27,17 +27,13 @@ Container::Child Container::find(std::string_view path) const {
     return found ? found->ptr() : nullptr;
 }
 
-DisplayObject* Container::childNamed(std::string_view name) const {
-    const NameIndex::Entry* e = names_.find(name);
-    return e ? e->first : nullptr;
-}
-
 DisplayObject* Container::descendantNamed(std::string_view path) const {
     const Container* here = this;
     while (true) {
-        const size_t dot = path.find('.');
+        size_t dot = 0;
+        while (dot < path.size() && path[dot] != '.') ++dot;  // paths are short: no library call
         DisplayObject* found = here->childNamed(path.substr(0, dot));
-        if (!found || dot == std::string_view::npos) return found;
+        if (!found || dot == path.size()) return found;
         path.remove_prefix(dot + 1);
         here = found->asContainer();
         if (!here) return nullptr;

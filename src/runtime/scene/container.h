@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/scene/display_object.h"
@@ -30,16 +31,20 @@ public:
     // The same lookups without taking a share, for code that asks thousands of times a frame (the
     // zone tests). A pointer stays good while the object stays in the tree; hold a Child to keep it
     // longer. Names are found through an index, not by comparing every child.
-    DisplayObject* childNamed(std::string_view name) const;
+    DisplayObject* childNamed(std::string_view name) const {
+        const NameIndex::Entry* e = names_.find(name);
+        return e ? e->first : nullptr;
+    }
     template <class T>
     T* childNamed(std::string_view name) const {
-        return dynamic_cast<T*>(childNamed(name));
+        return as<T>(childNamed(name));
     }
     DisplayObject* descendantNamed(std::string_view dottedPath) const;
     template <class T>
     T* descendantNamed(std::string_view dottedPath) const {
-        return dynamic_cast<T*>(descendantNamed(dottedPath));
+        return as<T>(descendantNamed(dottedPath));
     }
+    const Container* asContainer() const override { return this; }
     int childIndex(const DisplayObject& child) const;  // -1 when not a child
     bool contains(const DisplayObject& descendant) const;  // itself or any descendant
 
@@ -61,7 +66,14 @@ protected:
 
 private:
     friend class DisplayObject;  // tells the index when a child is renamed
-    const Container* asContainer() const override { return this; }
+    template <class T>
+    static T* as(DisplayObject* o) {
+        if constexpr (std::is_same_v<T, Container>) {
+            return o ? const_cast<Container*>(o->asContainer()) : nullptr;  // o itself is not const
+        } else {
+            return dynamic_cast<T*>(o);
+        }
+    }
     void indexAdded(DisplayObject& child, size_t at);
     void indexRemoved(const DisplayObject& child);
     void indexReordered(const DisplayObject& moved);

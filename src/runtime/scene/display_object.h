@@ -40,6 +40,8 @@ public:
     Container* parent() const { return parent_; }
     // The topmost ancestor (itself when it has no parent).
     const DisplayObject& root() const;
+    // This object as a container, null for leaves: cheaper than a dynamic_cast.
+    virtual const Container* asContainer() const { return nullptr; }
 
     // --- transform (relative to the parent) ---
     double x() const { return matrix_.tx; }
@@ -138,7 +140,6 @@ protected:
     void transformChanged();
 
 private:
-    virtual const Container* asContainer() const { return nullptr; }
     void rebuildMatrix();
     Rect boundsVia(const Matrix& toSpace) const;
     const Matrix& cachedConcatenated() const;

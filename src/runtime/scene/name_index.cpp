@@ -1,41 +1,8 @@
 #include "runtime/scene/name_index.h"
 
-#include <cstring>
 #include <utility>
 
 namespace rt {
-
-uint64_t NameIndex::hashOf(std::string_view name) {
-    uint64_t h = 0xCBF29CE484222325ull;  // FNV-1a: instance names are short, so a byte at a time is quickest
-    for (const char c : name) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 0x100000001B3ull;
-    }
-    h ^= h >> 29;  // the slot comes from the low bits
-    return h | (uint64_t{1} << 63);  // never 0, which marks an empty slot
-}
-
-size_t NameIndex::slotOf(std::string_view name, uint64_t hash) const {
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& s = slots_[i];
-        if (s.hash == 0) return i;
-        if (s.hash == hash && s.name.size() == name.size() &&
-            std::memcmp(s.name.data(), name.data(), name.size()) == 0) {
-            return i;
-        }
-    }
-}
-
-const NameIndex::Entry* NameIndex::find(std::string_view name) const {
-    if (used_ == 0) return nullptr;
-    const Slot& s = slots_[slotOf(name, hashOf(name))];
-    return s.hash == 0 ? nullptr : &s.entry;
-}
-
-NameIndex::Entry* NameIndex::find(std::string_view name) {
-    return const_cast<Entry*>(std::as_const(*this).find(name));
-}
 
 NameIndex::Entry& NameIndex::at(std::string_view name) {
     if (2 * (used_ + 1) > slots_.size()) grow();
