@@ -169,6 +169,30 @@ TEST(ChildList, NameLookupsFollowEveryChange) {
     EXPECT_EQ(c.childNamed("x"), a1.get());
 }
 
+// Enough names that they share slots of the index, removed and renamed in a scrambled order.
+TEST(ChildList, ManyNamesStayFoundThroughRemovalsAndRenames) {
+    Container c;
+    constexpr int kCount = 300;
+    for (int i = 0; i < kCount; ++i) c.addChild(named("zone" + std::to_string(i)));
+    for (int step = 0; step < kCount; ++step) {
+        const int i = (step * 97) % kCount;  // every index once, far from the last
+        const std::string name = "zone" + std::to_string(i);
+        DisplayObject* k = c.childNamed(name);
+        ASSERT_NE(k, nullptr) << name;
+        if (i % 3 == 0) {
+            c.removeChild(*k);
+        } else if (i % 3 == 1) {
+            k->setName("moved" + std::to_string(i));
+        }
+    }
+    for (int i = 0; i < kCount; ++i) {
+        const std::string name = "zone" + std::to_string(i), moved = "moved" + std::to_string(i);
+        EXPECT_EQ(c.childNamed(name) != nullptr, i % 3 == 2) << name;
+        EXPECT_EQ(c.childNamed(moved) != nullptr, i % 3 == 1) << moved;
+    }
+    EXPECT_EQ(c.numChildren(), kCount - kCount / 3);
+}
+
 TEST(ChildList, ChildrenOutlivingTheirParentHaveNone) {
     auto child = named("c");
     {
