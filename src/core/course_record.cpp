@@ -206,6 +206,13 @@ int CourseRecord::entry(std::string_view list, int index) const {
     return f ? f->entry(data(id_), list, index) : 0;
 }
 
+bool CourseRecord::flagEntry(std::string_view list, int index) const {
+    const rt::StoreValue* record = data(id_);
+    const rt::StoreValue* entries = record ? record->get(list) : nullptr;
+    const rt::StoreValue* entry = entries && index >= 0 ? entries->at(static_cast<std::size_t>(index)) : nullptr;
+    return entry && entry->asFlag();
+}
+
 void CourseRecord::set(std::string_view field, rt::StoreValue value) const {
     if (rt::StoreValue* r = dataForWriting(id_)) (*r)[field] = std::move(value);
 }

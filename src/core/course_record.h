@@ -32,6 +32,8 @@ public:
     double real(std::string_view field) const;
     bool flag(std::string_view field) const;
     int entry(std::string_view list, int index) const;
+    // A list entry that is a switch (the trips' modifiers): false when missing or not a switch.
+    bool flagEntry(std::string_view list, int index) const;
     void set(std::string_view field, rt::StoreValue value) const;
     bool setEntry(std::string_view list, int index, rt::StoreValue value) const;
 

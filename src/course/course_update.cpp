@@ -36,7 +36,7 @@ void Course::Update() {
         if (mode == Mode::inmodel) {
             Ball_WaitingInModel();
         } else if (mode == Mode::dead && sessionTime() > stopwatch_destroyed + 800) {
-            if (abstractmode && coursesave.entry("mod", ModType::restartoverpar) != 0) {
+            if (abstractmode && coursesave.flagEntry("mod", ModType::restartoverpar)) {
                 HoleJump(current_hole, true, true);
                 return;
             }

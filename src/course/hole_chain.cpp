@@ -88,10 +88,10 @@ void Course::StartGreen(bool restart, bool cont) {
         if (abstractmode) {
             if (coursesave.integer("best_scored") < coursesave.integer("points_scored"))
                 coursesave.set("best_scored", coursesave.integer("points_scored"));
-            if (coursesave.entry("mod", ModType::suddendeath) != 0 &&
+            if (coursesave.flagEntry("mod", ModType::suddendeath) &&
                 coursesave.integer("furthest") < coursesave.integer("current_holecount"))
                 coursesave.set("furthest", coursesave.integer("current_holecount"));
-            if (coursesave.entry("mod", ModType::shuffle) != 0 && data) {
+            if (coursesave.flagEntry("mod", ModType::shuffle) && data) {
                 SaveData::HoleOrderShuffle(*data, true);
                 coursesave.set("current_holecount", 0);
                 current_hole = coursesave.entry("holeorder", 0);

@@ -34,7 +34,7 @@ bool IsKeep(int id) { return id == CName::keep_par || id == CName::keep_relic; }
 
 std::array<bool, ModType::total> ModsOn(const CourseRecord& record) {
     std::array<bool, ModType::total> on{};
-    for (int m = 0; m < ModType::total; ++m) on[static_cast<std::size_t>(m)] = record.entry("mod", m) != 0;
+    for (int m = 0; m < ModType::total; ++m) on[static_cast<std::size_t>(m)] = record.flagEntry("mod", m);
     return on;
 }
 
@@ -177,7 +177,7 @@ void Course::ScoreHole(rt::DisplayObject* /*clip*/, double /*surfacez*/) {
     const int count = coursesave.integer("current_holecount") + 1;
     coursesave.set("current_holecount", count);
     current_hole = hole + 1;
-    if (abstractmode && coursesave.entry("mod", ModType::shuffle) != 0)
+    if (abstractmode && coursesave.flagEntry("mod", ModType::shuffle))
         current_hole = count < holeTot ? coursesave.entry("holeorder", count) : holeTot;
     coursesave.set("current_hole", current_hole);
 
@@ -205,9 +205,9 @@ void Course::CourseEnd() {
     const std::string board = "course_" + std::to_string(courseID);
     if (abstractmode) {
         Ext::submit_leaderboard_score(board, coursesave.integer("points_scored"));
-        if (coursesave.entry("mod", ModType::suddendeath) != 0) Ext::submit_leaderboard_score(board + "_roguelite", holeTot);
-        if (coursesave.entry("mod", ModType::bombball) != 0) GlobalRecord::set("completewithmod_bomb", true);
-        if (coursesave.entry("mod", ModType::restartoverpar) != 0) GlobalRecord::set("completewithmod_par", true);
+        if (coursesave.flagEntry("mod", ModType::suddendeath)) Ext::submit_leaderboard_score(board + "_roguelite", holeTot);
+        if (coursesave.flagEntry("mod", ModType::bombball)) GlobalRecord::set("completewithmod_bomb", true);
+        if (coursesave.flagEntry("mod", ModType::restartoverpar)) GlobalRecord::set("completewithmod_par", true);
         InfoOpen(AbInfo::finalresult);
     } else if (rt::StoreValue* data = CourseRecord::dataForWriting(courseID)) {
         SaveData::SumTotals(*data, SBank::current);
@@ -225,7 +225,7 @@ void Course::CourseEnd() {
 void Course::CheckRewards() {
     const int hole = current_hole;
     const int last = holeTot - 1;
-    const auto mod = [&](int m) { return abstractmode && coursesave.entry("mod", m) != 0; };
+    const auto mod = [&](int m) { return abstractmode && coursesave.flagEntry("mod", m); };
     if (!relicmode && !abstractmode) {
         if (const rt::StoreValue* data = CourseRecord::data(courseID);
             data && ScoreBank::holeValue(*data, SBank::current, hole, "points") == 10000)

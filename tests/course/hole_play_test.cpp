@@ -1,0 +1,266 @@
+// A course played hole by hole: scoring, the chain to the next hole, the course end, and a
+// rebuilt course resuming exactly where the record says the ball last rested.
+#include <gtest/gtest.h>
+
+#include "core/course_record.h"
+#include "core/global_record.h"
+#include "core/score_bank.h"
+#include "course/course.h"
+#include "course/course_maker.h"
+#include "course/hole_chain.h"
+#include "course/score_rules.h"
+#include "enums/collections.h"
+#include "enums/courses.h"
+#include "shell/shell_fixture.h"
+
+namespace nf {
+namespace {
+
+TEST(HoleFigures, ParAndTripScoresByStrokesParAndModifiers) {
+    const struct {
+        int strokes, par;
+        int floored, parPoints;
+    } par[] = {
+        {1, 4, 1, 10000},  // a hole-in-one on a par 4: three under
+        {1, 5, 2, 10000},  // the floor: never better than three under
+        {4, 4, 4, 7000},
+        {10, 4, 10, 1000},  // six over
+        {14, 4, 14, 1000},
+    };
+    for (const auto& c : par) {
+        EXPECT_EQ(StrokeFloor(c.strokes, c.par), c.floored) << c.strokes << " on " << c.par;
+        EXPECT_EQ(ParHolePoints(StrokeFloor(c.strokes, c.par), c.par), c.parPoints) << c.strokes << " on " << c.par;
+    }
+
+    using Mods = std::array<bool, ModType::total>;
+    const Mods none{}, crazy{false, true}, overpar{false, false, false, true}, shuffle{true},
+        all{false, true, true, true, true};
+    const struct {
+        int strokes, par;
+        Mods mods;
+        int points;
+    } trips[] = {
+        {2, 2, none, 2000},
+        {2, 2, crazy, 2400},
+        {1, 4, overpar, 3639},  // 2600 × 1.4 is 3639.99...: the fraction is cut
+        {6, 3, overpar, 1959},
+        {2, 2, shuffle, 2000},  // shuffling adds nothing
+        {12, 3, none, 200},     // nine or more over
+        {20, 3, none, 200},
+        {2, 2, all, 5643},      // in turn, cut at every step: 2400, 2880, 4031 (not 4032), 5643
+    };
+    for (const auto& c : trips) EXPECT_EQ(TripHolePoints(c.strokes, c.par, c.mods), c.points) << c.strokes;
+}
+
+TEST(HoleFigures, AStoryRunPostsItsPointsLessItsSecondsPlusOne) {
+    EXPECT_EQ(StoryLeaderboardScore(120000, 612.345), 119388);
+    EXPECT_EQ(StoryLeaderboardScore(0, 0), 1);
+}
+
+TEST(HoleFigures, AJumpStartsTheClockThirtySecondsPerHoleIn) {
+    const struct {
+        int hole, frame;
+    } cases[] = {{0, 0}, {1, 899}, {2, 1799}, {5, 4500}};
+    for (const auto& c : cases) EXPECT_EQ(JumpFrame(c.hole), c.frame) << c.hole;
+}
+
+// A shell past its start gate that builds real courses on the stand-in holes.
+class HolePlay : public ::testing::Test {
+protected:
+    HolePlay() : run(rt::makeMemoryStores()) {
+        main.makers.course = CourseMaker(nullptr, nullptr);
+        run.RunTo(279);
+    }
+    ~HolePlay() override { ResetSharedState(); }
+
+    Course& Open(int id, int hole) {
+        main.CourseAdd(id, hole);
+        auto* course = dynamic_cast<Course*>(main.course.get());
+        EXPECT_NE(course, nullptr);
+        return *course;
+    }
+    // Frames until the ball rests (or the limit).
+    static void PlayUntilRest(Course& course, int limit = 600) {
+        for (int i = 0; i < limit && course.mode != Mode::resting; ++i) course.Update();
+    }
+    static void Hole(Course& course, int strokes) {
+        course.ball.stroke = strokes;
+        course.coursesave.set("current_stroke", strokes);
+        course.Ball_InHole(nullptr, 0, 0, HoleType::scorehole, 0);
+    }
+    static bool Unlocked(const char* list, int index) { return GlobalRecord::entry(list, index) != -1; }
+    int BankValue(int course, int hole, const char* field) const {
+        return ScoreBank::holeValue(*CourseRecord::data(course), SBank::current, hole, field);
+    }
+
+    ShellRun run;
+    Main& main = run.main();
+};
+
+TEST_F(HolePlay, AHoleInOneOnAParFourScoresThreeUnderAndUnlocksBoth) {
+    Course& course = Open(CName::keep_par, 3);
+    course.holes[3].values[HParam::holepar] = 4;
+    Hole(course, 1);
+    EXPECT_EQ(BankValue(CName::keep_par, 3, "parresult"), -3);
+    EXPECT_EQ(BankValue(CName::keep_par, 3, "points"), 10000);
+    EXPECT_EQ(BankValue(CName::keep_par, 3, "totstrokes"), 1);
+    EXPECT_TRUE(Unlocked("ach", AchType::holeinone));
+    EXPECT_TRUE(Unlocked("ach", AchType::Albatross));
+    // The chain moved on: the next hole is saved, waiting for the result display.
+    EXPECT_EQ(course.current_hole, 4);
+    EXPECT_EQ(course.coursesave.integer("current_hole"), 4);
+    EXPECT_EQ(course.coursesave.integer("current_stroke"), 0);
+    EXPECT_EQ(course.coursesave.integer("current_holestartstate"), HoleState::waittransitionstart);
+    EXPECT_EQ(course.mode, Mode::inmodel);
+    EXPECT_EQ(GlobalRecord::integer("pointcount"), 10000);
+}
+
+TEST_F(HolePlay, OneStrokeOnAParFiveIsFlooredToTwoButStillAHoleInOne) {
+    Course& course = Open(CName::stairway_par, 2);
+    course.holes[2].values[HParam::holepar] = 5;
+    Hole(course, 1);
+    EXPECT_EQ(BankValue(CName::stairway_par, 2, "totstrokes"), 2);
+    EXPECT_EQ(BankValue(CName::stairway_par, 2, "parresult"), -3);
+    EXPECT_TRUE(Unlocked("ach", AchType::holeinone));
+}
+
+TEST_F(HolePlay, ARelicHoleScoresItsPickupsAndEnergyAndNoUnderParReward) {
+    Course& course = Open(CName::keep_relic, 2);
+    course.colsCollected = 3;
+    course.power = 2;
+    Hole(course, 5);
+    EXPECT_EQ(BankValue(CName::keep_relic, 2, "coils"), 3);
+    EXPECT_EQ(BankValue(CName::keep_relic, 2, "power"), 2);
+    EXPECT_EQ(BankValue(CName::keep_relic, 2, "points"), 4500);
+    EXPECT_FALSE(Unlocked("ach", AchType::Albatross));
+}
+
+TEST_F(HolePlay, ATripHoleAddsItsModifiedPointsToTheRun) {
+    Course& course = Open(CName::geometry, 3);
+    ASSERT_TRUE(course.coursesave.setEntry("mod", ModType::restartoverpar, true));
+    const int par = course.tripHolePar();
+    Hole(course, par);
+    EXPECT_EQ(course.coursesave.integer("points_scored"), 2800);
+    EXPECT_EQ(course.current_hole, 4);
+}
+
+TEST_F(HolePlay, AStoryCourseEndsAfterItsLastHoleAndGoesNoFurther) {
+    Course& course = Open(CName::keep_par, 17);
+    Hole(course, 3);
+    EXPECT_EQ(course.current_hole, 18);
+    EXPECT_EQ(course.coursesave.integer("completes"), 1);
+    EXPECT_EQ(GlobalRecord::integer("currentcourse"), -1);
+    EXPECT_TRUE(GlobalRecord::flag("atmenu"));
+    // The result display leads on after 2600 ms; no hole is left, so the ball is never primed.
+    for (int i = 0; i < 200; ++i) course.Update();
+    EXPECT_EQ(course.holestartstate, HoleState::ready);
+    EXPECT_EQ(course.mode, Mode::inmodel);
+    EXPECT_EQ(course.current_hole, 18);
+}
+
+TEST_F(HolePlay, AShuffledTripEndsAtTheLastEntryOfItsOrderWithoutReadingPastIt) {
+    Course& course = Open(CName::geometry, 7);
+    const CourseRecord record(CName::geometry);
+    ASSERT_TRUE(record.setEntry("mod", ModType::shuffle, true));
+    record.set("current_holecount", 99);
+    Hole(course, 1);
+    EXPECT_EQ(record.integer("current_holecount"), 100);
+    EXPECT_EQ(course.current_hole, 100);
+    EXPECT_EQ(record.integer("completes"), 1);
+}
+
+TEST_F(HolePlay, TheNextHoleIsSetUpAfterTheResultAndItsBallLaunchedFromTheTee) {
+    Course& course = Open(CName::keep_par, 0);
+    Hole(course, 4);
+    const int holed = course.sessionFrame;
+    int setUp = -1, launched = -1;
+    for (int i = 0; i < 200 && launched < 0; ++i) {
+        course.Update();
+        if (setUp < 0 && course.holestartstate == HoleState::ready) setUp = course.sessionFrame;
+        if (course.mode == Mode::inplay) launched = course.sessionFrame;
+    }
+    // The clock passes 2600 ms after the cup in the 79th frame after it, which sets the next
+    // hole up (counted here after that frame); without artwork the ball waits for nothing more.
+    EXPECT_EQ(setUp - holed, 80);
+    EXPECT_GT(launched, setUp);
+    EXPECT_EQ(course.current_hole, 1);
+    EXPECT_EQ(course.holestartstate, HoleState::notready);
+    EXPECT_EQ(course.ball.stroke, 0);
+}
+
+TEST_F(HolePlay, AJumpOutsideTheCourseDoesNothing) {
+    Course& course = Open(CName::keep_par, 2);
+    course.HoleJump(18);
+    course.HoleJump(-2);
+    EXPECT_EQ(main.course.get(), &course);
+}
+
+// A course rebuilt on its saved hole resumes exactly where the record stands.
+TEST_F(HolePlay, AResumeAfterAPuttReplaysItFromTheRestWithTheStrokeCounted) {
+    Course& first = Open(CName::keep_par, 0);
+    PlayUntilRest(first);
+    ASSERT_EQ(first.mode, Mode::resting);
+    const double x = first.ball.xp, y = first.ball.yp;
+    const int frame = first.sessionFrame;
+    first.Ball_Hit(4, -3);
+    const double xforce = first.ball.xforce, yforce = first.ball.yforce;
+    for (int i = 0; i < 5; ++i) first.Update();
+    ASSERT_NE(first.ball.xp, x);
+
+    Course& again = Open(CName::keep_par, 0);
+    EXPECT_EQ(again.mode, Mode::inplay);
+    EXPECT_EQ(again.ball.xp, x);
+    EXPECT_EQ(again.ball.yp, y);
+    EXPECT_EQ(again.ball.xforce, xforce);
+    EXPECT_EQ(again.ball.yforce, yforce);
+    EXPECT_EQ(again.ball.hitball, 0);
+    EXPECT_EQ(again.ball.stroke, 1);
+    EXPECT_EQ(again.sessionFrame, frame);
+    EXPECT_EQ(again.holestartstate, HoleState::notready);
+}
+
+TEST_F(HolePlay, AResumeAfterARestPutsTheBallWhereItSettled) {
+    Course& first = Open(CName::keep_par, 0);
+    PlayUntilRest(first);
+    first.Ball_Hit(3, 2);
+    first.Update();
+    PlayUntilRest(first);
+    ASSERT_EQ(first.mode, Mode::resting);
+    const double x = first.ball.xp, y = first.ball.yp, z = first.ball.zp;
+    const int floor = first.ball.cfloor;
+    const int frame = first.coursesave.integer("session_frame");
+
+    Course& again = Open(CName::keep_par, 0);
+    EXPECT_EQ(again.ball.xp, x);
+    EXPECT_EQ(again.ball.yp, y);
+    EXPECT_EQ(again.ball.zp, z);
+    EXPECT_EQ(again.ball.cfloor, floor);
+    EXPECT_EQ(again.ball.xforce, 0);
+    EXPECT_EQ(again.ball.yforce, 0);
+    EXPECT_EQ(again.ball.stroke, 1);
+    EXPECT_EQ(again.sessionFrame, frame);
+    PlayUntilRest(again, 100);
+    EXPECT_EQ(again.mode, Mode::resting);  // it settles again where it stood
+    EXPECT_NEAR(again.ball.xp, x, 0.5);
+    EXPECT_NEAR(again.ball.yp, y, 0.5);
+}
+
+TEST_F(HolePlay, AResumeAfterAHoleChangeStartsTheNextHoleFromItsTee) {
+    Course& first = Open(CName::keep_par, 0);
+    Hole(first, 3);
+    ASSERT_EQ(first.coursesave.integer("current_hole"), 1);
+    const int frame = first.coursesave.integer("session_frame");
+
+    Course& again = Open(CName::keep_par, 1);
+    EXPECT_EQ(again.current_hole, 1);
+    EXPECT_EQ(again.holestartstate, HoleState::notready);
+    EXPECT_EQ(again.coursesave.integer("current_holestartstate"), HoleState::ready);
+    EXPECT_EQ(again.ball.stroke, 0);
+    EXPECT_EQ(again.sessionFrame, frame);
+    EXPECT_EQ(again.ball.xp, again.ball.oxp);  // the hole's launch point
+    EXPECT_EQ(again.ball.yp, again.ball.oyp);
+    EXPECT_EQ(again.mode, Mode::inplay);
+}
+
+}  // namespace
+}  // namespace nf
