@@ -6,6 +6,7 @@
 #include "runtime/art/symbol_builder.h"
 #include "runtime/scene/clip.h"
 #include "runtime/scene/clip_scripts.h"
+#include "runtime/scene/first_by_walk.h"
 #include "runtime/scene/stage.h"
 #include "runtime/scene/trace_capture.h"
 
@@ -198,12 +199,7 @@ TEST(ClipChildren, NameLookupsFollowTheFrameShown) {
     auto mine = std::make_shared<Clip>();
     mine->setName("ramp1");
     c.addChild(mine);  // above every timeline child
-    const auto firstByWalk = [&](std::string_view name) -> DisplayObject* {
-        for (const auto& k : c.children()) {
-            if (k->name() == name) return k.get();
-        }
-        return nullptr;
-    };
+    const auto firstByWalk = [&](std::string_view name) { return testing::firstByWalk(c, name); };
     for (const int frame : {1, 3, 2, 1}) {
         c.gotoAndStop(frame);
         EXPECT_EQ(c.childNamed("ramp1"), firstByWalk("ramp1")) << frame;

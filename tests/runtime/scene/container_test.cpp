@@ -5,6 +5,7 @@
 
 #include "runtime/scene/box_leaf.h"
 #include "runtime/scene/container.h"
+#include "runtime/scene/first_by_walk.h"
 #include "runtime/scene/trace_capture.h"
 
 namespace rt {
@@ -130,12 +131,7 @@ TEST(ChildList, LookupsWithoutSharesByNameTypeAndPath) {
 TEST(ChildList, NameLookupsFollowEveryChange) {
     Container c;
     auto a1 = named("a"), a2 = named("a"), a3 = named("a"), b = named("b"), u = named("");
-    const auto firstByWalk = [&](const std::string& name) -> DisplayObject* {
-        for (const auto& k : c.children()) {
-            if (k->name() == name) return k.get();
-        }
-        return nullptr;
-    };
+    const auto firstByWalk = [&](std::string_view name) { return testing::firstByWalk(c, name); };
     const struct {
         const char* step;
         std::function<void()> change;
