@@ -261,6 +261,8 @@ private:
     void Ball_WaitingInModel();
     void Ball_PrimeForHoleStart(bool resetPower = true);
     void ShowArrow();
+    // The trajectory markers the arrow placed ahead of the resting ball, drawn on the green.
+    void TrajectoryDotsPosition();
     // The five drop kinds' sounds and clips before a hole is scored or the ball is held or lost.
     void PlayDrop(rt::DisplayObject* clip, double surfacez, int holetype);
     void ScoreHole(rt::DisplayObject* clip, double surfacez);

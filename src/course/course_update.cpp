@@ -46,6 +46,7 @@ void Course::Update() {
         }
         if (current_hole < holeTot) Ball_Display();
         if (animcontrol) animcontrol->CheckState(*this);
+        TrajectoryDotsPosition();
         if (results) results->Update(*this);
         SurfacePhaseShift(0.28);
         PhaseShift(1.5);
@@ -124,6 +125,13 @@ void Course::Ball_Display() {
     const rt::Point screen = cameraView().screen(placement().cameraLayer(green));
     xpball_screen = screen.x;
     ypball_screen = screen.y;
+}
+
+void Course::TrajectoryDotsPosition() {
+    if (!trajectory->visible()) return;
+    for (const auto& dot : marker) {
+        if (dot && dot->visible()) ModelToMaskedObject(*dot, dot->number("xp"), dot->number("yp"), dot->number("zp"));
+    }
 }
 
 void Course::SurfacePhaseShift(double gain) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/course_record.h"
+#include "core/data.h"
+#include "core/sfx.h"
 #include "core/global_record.h"
 #include "core/score_bank.h"
 #include "course/course.h"
@@ -260,6 +262,93 @@ TEST_F(HolePlay, AResumeAfterAHoleChangeStartsTheNextHoleFromItsTee) {
     EXPECT_EQ(again.ball.xp, again.ball.oxp);  // the hole's launch point
     EXPECT_EQ(again.ball.yp, again.ball.oyp);
     EXPECT_EQ(again.mode, Mode::inplay);
+}
+
+TEST_F(HolePlay, ThePlayClockStandsWhileAPanelLiesOverTheCourse) {
+    Course& course = Open(CName::keep_par, 0);
+    Hole(course, 4);
+    const int frame = course.sessionFrame;
+    course.overlayOpen = true;
+    for (int i = 0; i < 200; ++i) course.Update();
+    EXPECT_EQ(course.sessionFrame, frame);
+    EXPECT_EQ(course.holestartstate, HoleState::waittransitionstart);  // no hole change behind it
+    course.overlayOpen = false;
+    for (int i = 0; i < 3; ++i) course.Update();
+    EXPECT_EQ(course.sessionFrame, frame + 3);
+    EXPECT_EQ(course.sessionTime(), (frame + 3) * 1000.0 / 30);
+}
+
+TEST_F(HolePlay, TheRollingLoopsFollowTheBallsSpeed) {
+    Course& course = Open(CName::keep_par, 0);
+    const int loops[] = {SChan::surfaceloop1, SChan::surfaceloop2, SChan::surfaceloop3};
+    for (int channel : loops) SFX::playSound("snd_ballgrass_slowloop", channel, 1, -1);
+    const auto volumes = [&](double speed, int mode) {
+        course.mode = mode;
+        course.ball.speed = speed;
+        course.ball.surfID = 0;
+        course.ball.stopwatch_pOnGround = course.sessionTime();
+        course.SurfacePhaseShift(0.28);
+        std::array<double, 3> v{};
+        for (int i = 0; i < 3; ++i) v[static_cast<std::size_t>(i)] = SFX::schanArray[loops[i]]->volume();
+        return v;
+    };
+    EXPECT_EQ(volumes(12, Mode::inplay), (std::array<double, 3>{0, 0, 0.28}));  // fast only
+    EXPECT_EQ(volumes(12, Mode::resting), (std::array<double, 3>{0, 0, 0}));
+    const auto slow = volumes(1, Mode::inplay);  // level 1 - 0.9^4, slow 0.75, medium 0.75
+    EXPECT_NEAR(slow[0], 0.75 * 0.3439 * 0.28, 1e-12);
+    EXPECT_NEAR(slow[1], 0.75 * 0.3439 * 0.28, 1e-12);
+    EXPECT_EQ(slow[2], 0);
+}
+
+TEST_F(HolePlay, TheStickAimsAndOnlyTheConfirmButtonFiresIt) {
+    Course& course = Open(CName::keep_par, 0);
+    PlayUntilRest(course);
+    ASSERT_EQ(course.mode, Mode::resting);
+    const auto frames = [&](int n) { run.RunTo(run.frame() + n); };
+    // The pointer lies mid-screen, out of the edge margin that suspends an aim on a touch screen.
+    run.Push(rt::InputKind::PointerMove, {1218, 700});
+    frames(1);
+    Data::mnav_stickx = 0.13;  // on the dead zone's edge: nothing
+    frames(2);
+    EXPECT_FALSE(course.aiming);
+    Data::mnav_stickx = 0.6;
+    frames(5);
+    EXPECT_TRUE(course.stickcontrol);
+    EXPECT_TRUE(course.controlarrow->visible());
+    Data::mnav_stickx = 0;  // back to the centre: the aim drops without a putt
+    frames(1);
+    EXPECT_FALSE(course.aiming);
+    EXPECT_EQ(course.mode, Mode::resting);
+
+    Data::mnav_stickx = 0.6;
+    frames(5);
+    Data::mnav_a = 1;
+    frames(1);
+    Data::mnav_a = 0;
+    Data::mnav_stickx = 0;
+    EXPECT_EQ(course.mode, Mode::inplay);
+    EXPECT_EQ(course.ball.stroke, 1);
+    EXPECT_EQ(course.coursesave.integer("current_stroke"), 1);
+    EXPECT_EQ(GlobalRecord::integer("puttcount"), 1);
+}
+
+TEST_F(HolePlay, ALostBallComesBackAfter800MsAtRestOrInPlay) {
+    Course& course = Open(CName::keep_par, 0);
+    PlayUntilRest(course);
+    // Lost before it was struck after its appearance: it comes back at rest.
+    course.ball.rest_after_launch = false;
+    course.Ball_InHole(nullptr, 0, 0, HoleType::bush, 0);
+    EXPECT_EQ(course.mode, Mode::dead);
+    for (int i = 0; i < 24; ++i) course.Update();
+    EXPECT_EQ(course.mode, Mode::dead);
+    for (int i = 0; i < 2; ++i) course.Update();
+    EXPECT_EQ(course.mode, Mode::resting);
+    // Lost after a putt: it comes back in play and settles.
+    course.Ball_Hit(2, 0);
+    course.Ball_InHole(nullptr, 0, 0, HoleType::water, 0);
+    for (int i = 0; i < 26; ++i) course.Update();
+    EXPECT_NE(course.mode, Mode::dead);
+    EXPECT_EQ(course.coursesave.integer("hole_died"), 2);
 }
 
 }  // namespace
