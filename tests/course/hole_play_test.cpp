@@ -281,7 +281,11 @@ TEST_F(HolePlay, ThePlayClockStandsWhileAPanelLiesOverTheCourse) {
 TEST_F(HolePlay, TheRollingLoopsFollowTheBallsSpeed) {
     Course& course = Open(CName::keep_par, 0);
     const int loops[] = {SChan::surfaceloop1, SChan::surfaceloop2, SChan::surfaceloop3};
-    for (int channel : loops) SFX::playSound("snd_ballgrass_slowloop", channel, 1, -1);
+    const char* names[] = {"snd_ballgrass_slowloop", "snd_ballgrass_mediumloop", "snd_ballgrass_fastloop"};
+    for (int i = 0; i < 3; ++i) {
+        SFX::playSound(names[i], loops[i], 1, -1);
+        ASSERT_TRUE(SFX::schanArray[loops[i]]) << names[i];
+    }
     const auto volumes = [&](double speed, int mode) {
         course.mode = mode;
         course.ball.speed = speed;
