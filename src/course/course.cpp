@@ -147,6 +147,7 @@ void Course::BuildGreens() {
     rampguides->setName("rampguides");
     Set::CacheAsB(*rampguides);
     camera->addChildAt(rampguides, 1);
+    guides = std::make_unique<RampGuides>(*rampguides);
 }
 
 void Course::BuildBallObjects() {
@@ -165,6 +166,12 @@ void Course::BuildBallObjects() {
     colcont = std::make_shared<rt::Container>();
     colcont->setName("colcont");
     camera->addChild(colcont);
+    if (relicmode) {
+        std::array<bool, Collectables::total> taken{};
+        for (int i = 0; i < Collectables::total; ++i) taken[static_cast<size_t>(i)] = coursesave.entry("colstate", i) != 0;
+        cols = std::make_unique<Collectables>(taken);
+        cols->MakeSprites(*colcont);
+    }
 }
 
 void Course::BuildMarkers() {
@@ -280,7 +287,15 @@ void Course::BuildButtons() {
 void Course::ClearClock() { sessionFrame = 0; }
 
 void Course::UpdateFloorFrames() {
-    for (const auto& greens : {floors, visgreens}) scene::ShowHoleFrame(*greens, floorTot, current_hole + 1);
+    GoToHoleFrame(*floors);
+    GoToHoleFrame(*visgreens, true);
+    VisGreenUpdateAll();
+    if (amask) amask->setScale(2 / green_zoom);
+    if (relicmode) {
+        GetFloorCols();
+        PositionCols();
+    }
+    HoleGuideVisibility();
 }
 
 std::shared_ptr<rt::Container> Course::Artwork() const { return animation; }

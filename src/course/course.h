@@ -20,12 +20,14 @@
 
 #include "core/course_record.h"
 #include "core/get.h"
+#include "course/collectables.h"
 #include "course/control_arrow.h"
 #include "course/course_control.h"
 #include "course/course_kind.h"
 #include "course/course_parts.h"
 #include "course/green_projection.h"
 #include "course/hole_results.h"
+#include "course/ramp_guides.h"
 #include "coursecode/story_holes.h"
 #include "enums/play.h"
 #include "coursecode/course_zones_base.h"
@@ -75,6 +77,25 @@ public:
     static void LoopsOff();
     // Shows the current hole's frame on every floor layer of both greens.
     void UpdateFloorFrames();
+    // --- green view (green_view.cpp) ---
+    // Shows the hole's frame on every floor of `greens`; `bake` turns the walls into images.
+    void GoToHoleFrame(rt::Container& greens, bool bake = false);
+    void VisGreenPosition(rt::DisplayObject& obj) const;
+    // Places, scales and turns the visible green for the hole.
+    void VisGreenUpdateAll();
+    // The finished artwork, or the plain green with its ramp guides.
+    void HoleGuideVisibility();
+
+    // --- camera (course_camera.cpp, over course/camera.h) ---
+    void Camera();
+    void CameraSnapTo();
+    void CamLock(bool lock = true);
+    void CamGo(double x, double y, bool lock = false);
+
+    // --- relic pickups (course_pickups.cpp) ---
+    void GetFloorCols();
+    void PositionCols();
+
     // True when the course was built (its id is in the course table).
     bool built() const { return kind_ != nullptr; }
 
@@ -144,6 +165,8 @@ public:
     std::shared_ptr<rt::Clip> amask;
     std::vector<std::shared_ptr<rt::DisplayObject>> floorBitmaps;
     std::shared_ptr<rt::Container> rampguides;
+    std::unique_ptr<RampGuides> guides;  // the lines drawn in `rampguides`
+    std::unique_ptr<Collectables> cols;  // relic courses
     std::shared_ptr<rt::Clip> ballobjects;
     std::shared_ptr<rt::Shape> ball_line;
     std::array<std::shared_ptr<rt::Clip>, 3> paintball{};  // trips

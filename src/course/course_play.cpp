@@ -73,8 +73,6 @@ void Course::SaveStates() {
 // The trips' controller knows the par of its holes; every trip hole is a par 1 until it exists.
 int Course::tripHolePar() const { return 1; }
 
-void Course::CheckCollected() {}
-
 void Course::StoreCollected() {}
 
 BallArt Course::ballArt() {

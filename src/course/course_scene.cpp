@@ -105,20 +105,6 @@ void RemoveKeyGate(rt::Container& greens, std::string_view layer) {
     }
 }
 
-void ShowHoleFrame(rt::Container& greens, int floors, int frame) {
-    for (int n = 1; n <= floors; ++n) {
-        for (const std::string& layer : {"l" + std::to_string(n), "l" + std::to_string(n) + "b"}) {
-            auto mov = ClipPart(greens, layer + ".mov");
-            if (!mov) continue;
-            mov->gotoAndStop(frame);
-            // The hole's frame lives on the parts inside mov (compiled greens, docs/hole-format.md);
-            // a border layer has no zones or floor, and temps are optional.
-            for (const char* part : {"borders", "temps", "zones", "floor"})
-                if (auto clip = std::dynamic_pointer_cast<rt::Clip>(mov->childByName(part))) clip->gotoAndStop(frame);
-        }
-    }
-}
-
 std::shared_ptr<rt::Shape> PrepareBallObjects(rt::Clip& ballobjects, const std::shared_ptr<rt::Clip>& amask) {
     StopOnLast(ballobjects, "ballripple1");
     StopOnLast(ballobjects, "ballripple2");

@@ -33,8 +33,6 @@ void MoveTo(rt::DisplayObject& object, rt::Container& parent);
 
 // The greens' border layer loses its key gate "fkey" from mov.borders and mov.temps.
 void RemoveKeyGate(rt::Container& greens, std::string_view layer);
-// Every floor layer l1..l<floors> and its border layer show `frame` (hole index + 1).
-void ShowHoleFrame(rt::Container& greens, int floors, int frame);
 
 // The ball layer's children parked off screen and stopped where the course expects them, with the
 // situation mask `amask` in `ballmask`; returns the line drawing inserted at its back.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/sfx.h"
+#include "course/course_kind.h"
 #include "course/course_maker.h"
 #include "enums/courses.h"
 #include "runtime/art/art_library.h"
@@ -85,10 +86,15 @@ TEST_F(CourseBuild, EveryCourseBuildsItsSceneInOrderFromItsOwnArt) {
                                          "profilebutton", "Modcont", "readout"}
                                 : Names_{"camera", "floors", "UIcont", "readout"};
         EXPECT_EQ(Names(course), top);
-        // The ball's layer went into the artwork's front layer.
-        EXPECT_EQ(Names(*course.camera),
-                  (Names_{"visgreens", "rampguides", "animation", "colcont", "controlarrow", "ballobscure"}));
-        EXPECT_EQ(course.ballobjects->parent(), course.animation->find("ballfront").get());
+        // The ball's layer went into the artwork's front layer; locations whose artwork is still a
+        // stand-in play on the plain green, with the ball's layer on top of the camera.
+        const bool plainGreen = !trip && KindOf(c.id)->location > 0;
+        Names_ cameraLayers{"visgreens", "rampguides", "animation", "colcont", "controlarrow", "ballobscure"};
+        if (plainGreen) cameraLayers.push_back("ballobjects");
+        EXPECT_EQ(Names(*course.camera), cameraLayers);
+        EXPECT_EQ(course.ballobjects->parent(),
+                  plainGreen ? course.camera.get() : course.animation->find("ballfront").get());
+        EXPECT_EQ(course.visgreens->visible(), plainGreen);
         EXPECT_EQ(Names(*course.ballobjects),
                   (Names_{"trajectory", "ball_line", "masked", "ballmask", "ballripple1", "ballripple2", "holeray",
                           "flare", "wring", "ballobscure", "altitude_point"}));
@@ -106,7 +112,7 @@ TEST_F(CourseBuild, EveryCourseBuildsItsSceneInOrderFromItsOwnArt) {
         // Model (0, 0) is the screen centre in the stage units the physics tests in.
         EXPECT_DOUBLE_EQ(course.floors->x(), 1218);
         EXPECT_DOUBLE_EQ(course.floors->y(), 562.5);
-        EXPECT_DOUBLE_EQ(course.visgreens->scaleX(), 1);
+        EXPECT_DOUBLE_EQ(course.visgreens->scaleX(), course.green_zoom);
         EXPECT_EQ(course.ballmodel->parent(), course.floors.get());
         EXPECT_EQ(course.animation->className(), c.artwork);
         EXPECT_EQ(course.amask->className(), c.mask);

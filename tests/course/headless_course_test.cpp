@@ -63,11 +63,17 @@ TEST_F(HeadlessCourse, ACourseAskedForOpensOnceTheGateOpensAndLogsTheBallEachFra
     for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i][0], lines[i - 1][0] + 1);
     EXPECT_EQ(lines.back()[9], 1);  // the ball's size
 
-    // The stand-in green fills the middle of the picture.
+    // The stand-in green, turned and stacked floor on floor, fills much of the middle of the picture.
     cairo_surface_t* shot = cairo_image_surface_create_from_png(Path("shot.png").c_str());
     ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
-    const unsigned char* px = cairo_image_surface_get_data(shot) + 620 * cairo_image_surface_get_stride(shot) + 1368 * 4;
-    EXPECT_EQ((int(px[2]) << 16) | (int(px[1]) << 8) | px[0], 0x4caf50);
+    int green = 0, sampled = 0;
+    for (int y = 312; y < 812; y += 4) {
+        for (int x = 818; x < 1618; x += 4, ++sampled) {
+            const unsigned char* px = cairo_image_surface_get_data(shot) + y * cairo_image_surface_get_stride(shot) + x * 4;
+            if (((int(px[2]) << 16) | (int(px[1]) << 8) | px[0]) == 0x4caf50) ++green;
+        }
+    }
+    EXPECT_GT(green, sampled / 4);
     cairo_surface_destroy(shot);
 }
 

@@ -1,0 +1,112 @@
+// The hole's green: both greens copies go to the hole's frame, the visible walls are baked, and
+// the visible green is placed and turned so that floor n draws where the mapping puts height
+// 100·n. Artwork holes hide the plain green; the others show it with its ramp guides.
+
+#include <algorithm>
+#include <string>
+
+#include "course/course.h"
+#include "course/floor_bake.h"
+#include "enums/courses.h"
+#include "runtime/scene/clip.h"
+#include "runtime/text/text_field.h"
+
+namespace nf {
+
+namespace {
+
+rt::Clip* PartOf(rt::Container& mov, const char* name) { return mov.childNamed<rt::Clip>(name); }
+
+// True when the artwork draws anything besides the layer the ball's clips move into.
+bool ArtworkDrawn(const rt::Container& artwork) {
+    for (const auto& child : artwork.children())
+        if (child->name() != "ballfront" && !child->bounds(&artwork).isEmpty()) return true;
+    return false;
+}
+
+}  // namespace
+
+void Course::GoToHoleFrame(rt::Container& greens, bool bake) {
+    const int frame = current_hole + 1;
+    if (bake && floorBitmaps.size() < static_cast<size_t>(2 * floorTot + 2)) floorBitmaps.resize(2 * floorTot + 2);
+    for (int n = 1; n <= floorTot; ++n) {
+        const std::string floor = "l" + std::to_string(n);
+        // The raised edge copy keeps its colours; the floor copy under it is darkened.
+        for (const bool edge : {true, false}) {
+            auto* mov = greens.descendantNamed<rt::Clip>((edge ? floor + "b" : floor) + ".mov");
+            if (!mov) continue;
+            mov->gotoAndStop(frame);
+            for (const char* part : {"borders", "temps", "zones", "floor"}) {
+                if (rt::Clip* clip = PartOf(*mov, part)) clip->gotoAndStop(frame);
+            }
+            if (!bake) continue;
+            if (rt::Clip* borders = PartOf(*mov, "borders"))
+                BakeBorders(*mov, *borders, floorBitmaps[2 * n + (edge ? 1 : 0)], !edge);
+        }
+    }
+}
+
+void Course::VisGreenPosition(rt::DisplayObject& obj) const {
+    obj.setPosition(green_xscreen * green_zoom, green_yscreen * green_zoom);
+}
+
+void Course::VisGreenUpdateAll() {
+    const int row = std::max(0, std::min(holeTot - 1, current_hole));
+    if (abstractmode) {
+        green_xscreen = 0;
+        green_yscreen = 130;
+        green_zoom = 2;
+    } else {
+        green_xscreen = holes[row][HParam::greenxp];
+        green_yscreen = holes[row][HParam::greenyp];
+        green_zoom = 2 * holes[row][HParam::greensc];
+    }
+    for (rt::DisplayObject* layer : {static_cast<rt::DisplayObject*>(colcont.get()),
+                                     static_cast<rt::DisplayObject*>(visgreens.get()),
+                                     static_cast<rt::DisplayObject*>(rampguides.get())}) {
+        if (!layer) continue;
+        VisGreenPosition(*layer);
+        layer->setScale(green_zoom);
+    }
+    if (auto* text = dynamic_cast<rt::TextField*>(readout.get())) {
+        text->setText(std::to_string(green_xscreen) + " " + std::to_string(green_yscreen) + " " +
+                      std::to_string(green_zoom / 2));
+    }
+    if (!visgreens) return;
+    // The floor layer squashes and lifts, the plane inside it turns: a turn inside a squash is
+    // the projection; a squash inside a turn would shear the green.
+    for (int n = 1; n <= floorTot; ++n) {
+        const std::string floor = "l" + std::to_string(n);
+        for (const bool edge : {true, false}) {
+            auto layer = visgreens->childByName(edge ? floor + "b" : floor);
+            if (!layer) continue;
+            layer->setScaleY(green_yscale);
+            layer->setY(-30.0 * n - (edge ? 5 : 0));
+            if (auto* layerBox = dynamic_cast<rt::Container*>(layer.get()))
+                if (rt::DisplayObject* mov = layerBox->childNamed("mov")) mov->setRotation(green_angle);
+        }
+    }
+}
+
+void Course::HoleGuideVisibility() {
+    if (animation) animation->setAlpha(1);
+    // A location whose artwork is still a stand-in (nothing drawn) plays on the plain green even
+    // where its hole table expects finished art.
+    const bool drawn = animation && ArtworkDrawn(*animation);
+    const bool artworked =
+        abstractmode || (drawn && current_hole < holeTot && holes[current_hole][HParam::artworked] != 0);
+    if (current_hole < holeTot && animation) {
+        if (artworked) {
+            animation->setVisible(true);
+        } else if (animation->visible()) {
+            animation->setVisible(false);
+            if (ballobjects && camera) camera->addChild(ballobjects);
+        }
+    }
+    for (rt::DisplayObject* plain : {static_cast<rt::DisplayObject*>(visgreens.get()),
+                                     static_cast<rt::DisplayObject*>(rampguides.get())})
+        if (plain) plain->setVisible(!artworked);
+    if (guides) guides->active = !artworked;
+}
+
+}  // namespace nf
