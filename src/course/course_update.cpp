@@ -45,7 +45,6 @@ void Course::Update() {
             Ball_Physics(*this, ball, collision_border, *collision_zone);
         }
         if (current_hole < holeTot) Ball_Display();
-        Camera();
         if (animcontrol) animcontrol->CheckState(*this);
         TrajectoryDotsPosition();
         if (results) results->Update(*this);
@@ -58,6 +57,8 @@ void Course::Update() {
         }
         ++sessionFrame;
     }
+    // The camera keeps easing while a panel lies over the course.
+    Camera();
     if (ball.wind > 0) {
         if (loopOn(SChan::balleffect) != "snd_ballwind")
             playSound("snd_ballwind", SChan::balleffect, ball.wind * 0.3, -1, ball.ballspeakerpan);

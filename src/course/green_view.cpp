@@ -9,6 +9,7 @@
 #include "course/floor_bake.h"
 #include "enums/courses.h"
 #include "runtime/scene/clip.h"
+#include "runtime/scene/trace.h"
 #include "runtime/text/text_field.h"
 
 namespace nf {
@@ -33,8 +34,12 @@ void Course::GoToHoleFrame(rt::Container& greens, bool bake) {
         const std::string floor = "l" + std::to_string(n);
         // The raised edge copy keeps its colours; the floor copy under it is darkened.
         for (const bool edge : {true, false}) {
-            auto* mov = greens.descendantNamed<rt::Clip>((edge ? floor + "b" : floor) + ".mov");
-            if (!mov) continue;
+            const std::string path = (edge ? floor + "b" : floor) + ".mov";
+            auto* mov = greens.descendantNamed<rt::Clip>(path);
+            if (!mov) {
+                rt::trace("course art: " + greens.className() + " has no " + path);
+                continue;
+            }
             mov->gotoAndStop(frame);
             for (const char* part : {"borders", "temps", "zones", "floor"}) {
                 if (rt::Clip* clip = PartOf(*mov, part)) clip->gotoAndStop(frame);
