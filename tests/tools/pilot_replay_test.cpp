@@ -72,7 +72,7 @@ Played readBallLog(const fs::path& file) {
     return p;
 }
 
-TEST(PilotReplay, EachReplayHolesTheBallInTheStrokesTheBotReported) {
+TEST(PilotReplay, EachReplayPlaysTheStrokesAndEndsAsTheBotReported) {
     const fs::path folder = fs::path(NF_TEST_DATA) / "replays";
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder))
