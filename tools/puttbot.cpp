@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -170,7 +171,8 @@ int firstRest(const std::vector<LogLine>& log, int from) {
 struct HoleResult {
     int strokes = 0;
     bool holed = false;
-    double seconds = 0;
+    double seconds = 0;     // wall time
+    double cpuSeconds = 0;  // of the hole's trial runs
     int trials = 0;
     int frames = 0;
     std::string where;  // where the ball rests after the last stroke, when not holed
@@ -231,14 +233,18 @@ HoleResult playHole(const Settings& s, const Hole& hole, const fs::path& work) {
     }
     r.input = played;
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    rusage used{};
+    getrusage(RUSAGE_CHILDREN, &used);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    r.cpuSeconds = seconds(used.ru_utime) + seconds(used.ru_stime);
     return r;
 }
 
 std::string report(const Hole& hole, const HoleResult& r) {
     char line[256];
-    std::snprintf(line, sizeof line, "%s %d: %s in %d strokes, par %d (%+d), %.1f s, %d trials", hole.course.c_str(),
-                  hole.number, r.holed ? "holed" : "not holed", r.strokes, hole.par, r.strokes - hole.par,
-                  r.seconds, r.trials);
+    std::snprintf(line, sizeof line, "%s %d: %s in %d strokes, par %d (%+d), %.1f s (cpu %.1f s), %d trials",
+                  hole.course.c_str(), hole.number, r.holed ? "holed" : "not holed", r.strokes, hole.par,
+                  r.strokes - hole.par, r.seconds, r.cpuSeconds, r.trials);
     return line;
 }
 

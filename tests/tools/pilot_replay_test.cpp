@@ -82,7 +82,9 @@ TEST(PilotReplay, EachReplayPlaysTheStrokesAndEndsAsTheBotReported) {
 
     TestFolder temp;
     for (const fs::path& file : files) {
-        SCOPED_TRACE(file.filename().string());
+        SCOPED_TRACE(file.filename().string() +
+                     " (after a change to play on purpose: build/puttbot keep_par 1 2 3 --out tests/data/replays"
+                     " --jobs 3 --max-strokes 6)");
         const Replay replay = readHeader(file);
         ASSERT_GT(replay.strokes, 0);
         ASSERT_FALSE(replay.end.empty());
