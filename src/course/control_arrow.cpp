@@ -137,7 +137,7 @@ void ControlArrow::Update(const ArrowContext& course, double xd, double yd, doub
 
     // Easing toward the target, turning through the smaller angle.
     arrowlen += (arrowlen_targ - arrowlen) * 0.4;
-    if (ground > 0) arot_targ = RoundDegrees(std::atan2(gx, gy) * kDegrees);
+    arot_targ = RoundDegrees(std::atan2(gx, gy) * kDegrees);
     if (std::abs(arot_targ - arot) < 180)
         arot += (arot_targ - arot) * 0.5;
     else if (arot_targ < arot)

@@ -65,7 +65,10 @@ TEST_F(Arrow, TheDeadZoneAroundTheBallIsTakenOffThePullAlongItsOwnDirection) {
 }
 
 TEST_F(Arrow, AZeroPullIsNoAimNotANaN) {
+    // A small ball has no dead zone (0 units), so a zero pull would divide zero by zero.
+    ball.size = 0.1;
     Pull(0, 0, 3);
+    EXPECT_EQ(arrow->finDistMin, 0);
     EXPECT_EQ(arrow->ratio, 1);
     EXPECT_EQ(arrow->xpower, 0);
     EXPECT_EQ(arrow->ypower, 0);

@@ -304,6 +304,17 @@ TEST_F(HolePlay, TheRollingLoopsFollowTheBallsSpeed) {
     EXPECT_EQ(slow[2], 0);
 }
 
+TEST_F(HolePlay, TheMusicResumesWhereTheLastSessionLeftIt) {
+    CourseRecord(CName::keep_par).set("current_musicpos", 1500.0);
+    Course& course = Open(CName::keep_par, 2);
+    const auto& music = SFX::schanArray[SChan::music];
+    ASSERT_TRUE(music);
+    EXPECT_GE(music->positionMs(), 1500);
+    EXPECT_EQ(SFX::chanloopref[SChan::music], "");  // one pass first, the loop after it
+    course.SaveGameStateBeforeClose();
+    EXPECT_DOUBLE_EQ(course.coursesave.real("current_musicpos"), music->positionMs());
+}
+
 TEST_F(HolePlay, TheStickAimsAndOnlyTheConfirmButtonFiresIt) {
     Course& course = Open(CName::keep_par, 0);
     PlayUntilRest(course);
