@@ -2,6 +2,8 @@
 // rebuilt course resuming exactly where the record says the ball last rested.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/course_record.h"
 #include "core/data.h"
 #include "core/sfx.h"
@@ -197,27 +199,39 @@ TEST_F(HolePlay, AJumpOutsideTheCourseDoesNothing) {
     EXPECT_EQ(main.course.get(), &course);
 }
 
+// What a resume must restore exactly: the ball, its forces, the stroke and the clock.
+struct Stored {
+    double x, y, z;
+    int floor;
+    double xforce, yforce;
+    int stroke, frame;
+    bool operator==(const Stored&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Stored& s) {
+    return out << s.x << ", " << s.y << ", " << s.z << " floor " << s.floor << " force " << s.xforce << ", "
+               << s.yforce << " stroke " << s.stroke << " frame " << s.frame;
+}
+Stored Snap(const Course& c) {
+    return {c.ball.xp, c.ball.yp, c.ball.zp, c.ball.cfloor, c.ball.xforce, c.ball.yforce, c.ball.stroke, c.sessionFrame};
+}
+
 // A course rebuilt on its saved hole resumes exactly where the record stands.
 TEST_F(HolePlay, AResumeAfterAPuttReplaysItFromTheRestWithTheStrokeCounted) {
     Course& first = Open(CName::keep_par, 0);
     PlayUntilRest(first);
     ASSERT_EQ(first.mode, Mode::resting);
-    const double x = first.ball.xp, y = first.ball.yp;
-    const int frame = first.sessionFrame;
+    Stored expected = Snap(first);
     first.Ball_Hit(4, -3);
-    const double xforce = first.ball.xforce, yforce = first.ball.yforce;
+    expected.xforce = first.ball.xforce;
+    expected.yforce = first.ball.yforce;
+    expected.stroke = 1;
     for (int i = 0; i < 5; ++i) first.Update();
-    ASSERT_NE(first.ball.xp, x);
+    ASSERT_NE(first.ball.xp, expected.x);
 
     Course& again = Open(CName::keep_par, 0);
+    EXPECT_EQ(Snap(again), expected);
     EXPECT_EQ(again.mode, Mode::inplay);
-    EXPECT_EQ(again.ball.xp, x);
-    EXPECT_EQ(again.ball.yp, y);
-    EXPECT_EQ(again.ball.xforce, xforce);
-    EXPECT_EQ(again.ball.yforce, yforce);
     EXPECT_EQ(again.ball.hitball, 0);
-    EXPECT_EQ(again.ball.stroke, 1);
-    EXPECT_EQ(again.sessionFrame, frame);
     EXPECT_EQ(again.holestartstate, HoleState::notready);
 }
 
@@ -228,23 +242,16 @@ TEST_F(HolePlay, AResumeAfterARestPutsTheBallWhereItSettled) {
     first.Update();
     PlayUntilRest(first);
     ASSERT_EQ(first.mode, Mode::resting);
-    const double x = first.ball.xp, y = first.ball.yp, z = first.ball.zp;
-    const int floor = first.ball.cfloor;
-    const int frame = first.coursesave.integer("session_frame");
+    Stored expected = Snap(first);
+    expected.xforce = expected.yforce = 0;
+    expected.frame = first.coursesave.integer("session_frame");
 
     Course& again = Open(CName::keep_par, 0);
-    EXPECT_EQ(again.ball.xp, x);
-    EXPECT_EQ(again.ball.yp, y);
-    EXPECT_EQ(again.ball.zp, z);
-    EXPECT_EQ(again.ball.cfloor, floor);
-    EXPECT_EQ(again.ball.xforce, 0);
-    EXPECT_EQ(again.ball.yforce, 0);
-    EXPECT_EQ(again.ball.stroke, 1);
-    EXPECT_EQ(again.sessionFrame, frame);
+    EXPECT_EQ(Snap(again), expected);
     PlayUntilRest(again, 100);
     EXPECT_EQ(again.mode, Mode::resting);  // it settles again where it stood
-    EXPECT_NEAR(again.ball.xp, x, 0.5);
-    EXPECT_NEAR(again.ball.yp, y, 0.5);
+    EXPECT_NEAR(again.ball.xp, expected.x, 0.5);
+    EXPECT_NEAR(again.ball.yp, expected.y, 0.5);
 }
 
 TEST_F(HolePlay, AResumeAfterAHoleChangeStartsTheNextHoleFromItsTee) {
