@@ -2,7 +2,12 @@
 // rebuilt course resuming exactly where the record says the ball last rested.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "core/course_record.h"
 #include "core/data.h"
@@ -15,6 +20,8 @@
 #include "course/score_rules.h"
 #include "enums/collections.h"
 #include "enums/courses.h"
+#include "runtime/scene/trace.h"
+#include "runtime/store/local_store.h"
 #include "shell/shell_fixture.h"
 
 namespace nf {
@@ -371,6 +378,32 @@ TEST_F(HolePlay, ALostBallComesBackAfter800MsAtRestOrInPlay) {
     for (int i = 0; i < 26; ++i) course.Update();
     EXPECT_NE(course.mode, Mode::dead);
     EXPECT_EQ(course.coursesave.integer("hole_died"), 2);
+}
+
+TEST(HolePlayStore, AStoreThatCannotBeWrittenIsTracedAndPlayGoesOn) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("nf_holeplay_" + std::to_string(::getpid()) + "_unwritable");
+    std::filesystem::remove_all(folder);
+    std::vector<std::string> traced;
+    const rt::TraceSink previous = rt::setTraceSink([&](std::string_view m) { traced.emplace_back(m); });
+    {
+        ShellRun run(rt::makeFileStores(folder, {[] { return false; }}));
+        run.main().makers.course = CourseMaker(nullptr, nullptr);
+        run.RunTo(279);
+        run.main().CourseAdd(CName::keep_par, 0);
+        auto& course = dynamic_cast<Course&>(*run.main().course);
+        course.ball.stroke = 3;
+        course.Ball_InHole(nullptr, 0, 0, HoleType::scorehole, 0);
+        traced.clear();
+        for (int i = 0; i < 200 && course.mode != Mode::inplay; ++i) course.Update();
+        EXPECT_EQ(course.current_hole, 1);
+        EXPECT_EQ(course.mode, Mode::inplay);  // the next hole's ball was launched
+        EXPECT_EQ(course.coursesave.integer("current_hole"), 1);  // and the record still holds it
+    }
+    rt::setTraceSink(previous);
+    ASSERT_FALSE(traced.empty());
+    EXPECT_NE(traced.front().find("TG2"), std::string::npos) << traced.front();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
