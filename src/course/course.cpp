@@ -20,6 +20,7 @@
 #include "runtime/scene/clip.h"
 #include "runtime/scene/trace.h"
 #include "runtime/text/text_field.h"
+#include "scores/result_manager.h"
 #include "shell/shell.h"
 
 namespace nf {
@@ -57,7 +58,7 @@ Course::Course(const ScreenContext& context, const CourseParts& parts, int id, i
     ResetLifts();
     ClearClock();
     fallbackwait = 2200;
-    results = std::make_unique<NextHoleTimer>();
+    results = std::make_unique<ResultManager>(results3D);
     StartGreen(restart, cont);
     SkinUpdate();
 
