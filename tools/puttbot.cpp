@@ -183,7 +183,13 @@ HoleResult playHole(const Settings& s, const Hole& hole, const fs::path& work) {
     const auto started = std::chrono::steady_clock::now();
     HoleResult r;
     const auto opened = play(s, hole, "", kStartCap, work);
-    int rest = opened ? firstRest(*opened, 0) : 0;
+    if (!opened) {
+        // Without a working headless program every trial would look like a putt that never moved.
+        std::fprintf(stderr, "puttbot: %s did not run to its end\n", s.headless.c_str());
+        fs::remove_all(work);
+        _exit(2);
+    }
+    int rest = firstRest(*opened, 0);
     std::string played;
     while (rest > 0 && r.strokes < s.maxStrokes) {
         const int at = rest + 2;
