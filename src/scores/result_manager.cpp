@@ -35,11 +35,17 @@ void Tinted(const std::shared_ptr<rt::Clip>& part, double r, double g, double b)
 
 // The par sample of a result: the word's own sound and loudness.
 void ParSample(int parresult) {
-    const char* name = parresult <= -3 ? "albatross" : parresult == -2 ? "eagle" : parresult == -1 ? "birdie"
-                                                       : parresult == 0 ? "par"
-                                                                        : "bogey";
-    const double volume = parresult == -1 ? 0.3 : parresult <= -2 ? 0.8 : 0.7;
-    SFX::playSound(name, SChan::gen, volume, 0, -0.3);
+    constexpr double pan = -0.3;
+    if (parresult <= -3)
+        SFX::playSound("albatross", SChan::gen, 0.8, 0, pan);
+    else if (parresult == -2)
+        SFX::playSound("eagle", SChan::gen, 0.8, 0, pan);
+    else if (parresult == -1)
+        SFX::playSound("birdie", SChan::gen, 0.3, 0, pan);
+    else if (parresult == 0)
+        SFX::playSound("par", SChan::gen, 0.7, 0, pan);
+    else
+        SFX::playSound("bogey", SChan::gen, 0.7, 0, pan);
 }
 
 }  // namespace
