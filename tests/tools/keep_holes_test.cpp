@@ -1,8 +1,11 @@
-// The keep's compiled art keeps the course's contract: every zone the keep's zone script names for
-// the pilot holes stands on its floor on its hole's frame, the course animation has a section per
+// The keep's compiled art keeps the course's contract: every zone and gate the keep's scripts name
+// stands on its floor on its hole's frame, the course animation has a section per
 // hole that builds in before its "ball" label and stops itself, the machinery finds its named
 // layers and clips, and the occlusion mask has its frames.
 
+#include <algorithm>
+#include <set>
+#include <sstream>
 #include <tuple>
 
 #include "enums/courses.h"
@@ -12,32 +15,107 @@ namespace {
 
 using KeepHoles = KeepArt;
 
-TEST_F(KeepHoles, ZonesOfThePilotsStandOnTheirFloorsOnlyOnTheirHole) {
-    struct Zone {
-        int frame, floor;
-        const char* name;
-    };
-    const Zone zones[] = {
-        {1, 4, "damp01"},    {1, 4, "canopyhole"}, {1, 4, "hole01"},     {1, 5, "ballstart"},
-        {2, 6, "damp01"},    {2, 6, "ramp01"},     {2, 6, "ramp02"},     {2, 6, "ramp03"},     {2, 8, "ramp04"},
-        {2, 6, "vort1"},     {2, 6, "vort2"},      {2, 6, "vort3"},      {2, 6, "pipe01"},     {2, 8, "pipe02"},
-        {2, 8, "ballstart01"}, {2, 6, "ballstart02"}, {2, 4, "canopy01"}, {2, 6, "elev02"},    {2, 6, "elev04"},
-        {2, 6, "hole01"},    {2, 6, "ballstart"},
-        {3, 3, "ramp01"},    {3, 3, "zoo01"},      {3, 3, "zoo05"},      {3, 3, "zoo09"},      {3, 3, "vort01"},
-        {3, 3, "grass"},     {3, 3, "water01"},    {3, 3, "waypoint1"},  {3, 3, "hole01"},     {3, 3, "ballstart"},
-    };
-    for (const Zone& z : zones) {
-        const std::string path = "l" + std::to_string(z.floor) + ".mov.zones." + z.name;
-        EXPECT_TRUE(greensAt(z.frame)->find(path)) << z.name << " on hole " << z.frame;
-        EXPECT_FALSE(greensAt(z.frame % 3 + 1)->find(path)) << z.name << " shows on another pilot's frame";
+// The zones, hazards, transfers, gates and start clips the keep's zone script and machinery name
+// for each hole, by the hole's frame (its index + 1) and floor; several names share a row.
+struct Named {
+    int frame, floor;
+    const char* names;
+};
+const Named kNamed[] = {
+    {1, 4, "damp01 canopyhole hole01"}, {1, 5, "ballstart"},
+    {2, 6, "damp01 ramp01 ramp02 ramp03 vort1 vort2 vort3 pipe01 ballstart02 elev02 elev04 hole01 ballstart"},
+    {2, 8, "ramp04 pipe02 ballstart01"}, {2, 4, "canopy01"},
+    {3, 3, "ramp01 zoo01 zoo05 zoo09 vort01 grass water01 waypoint1 hole01 ballstart"},
+    {4, 5, "shad01 plat01 plat02 ramp01 water01 conv01 hole01 waypoint1 waypoint2 ballstart"},
+    {5, 4, "conv01 damp01 dampx01 vort01 vort02 vort03 vort04 vort05 pipe01 pit01 pit02 hole01 ballstart"},
+    {6, 6, "conv01 conv02 conv03 conv04 conv05 vort04 helix01 water01 hole01"},
+    {6, 4, "vort01 vort02 ramp01 pipe01 pipe02 ballstart02 ballstart"}, {6, 7, "ballstart03"},
+    {7, 6, "plat01 activate07"}, {7, 4, "conv01 dampy1 pad01 pad02 ramp06 launch01 ramp01 ramp02 vort01 vort02"},
+    {7, 5, "damp01 spring01 ramp05"}, {7, 3, "water01 gap01"}, {7, 8, "activate01"}, {7, 7, "activate02"},
+    {7, 9, "hole01 ballstart"},
+    {8, 4, "lizard1 origin01 dampy1 lion01 lion02 lion03 lion04 lion05 lion06 lionbump ramp05 ramp06 ramp07 ramp11 "
+           "ramp12 ramp13 ramp14 waypoint1 ramp01 ramp02 vort01 vort02 hole01 ballstart"},
+    {8, 5, "xdamp1 pool01 ballstart02"}, {8, 6, "xdamp2 xdamp3 hoop01"}, {8, 3, "gap01"},
+    {9, 4, "resize01 resize02 resize03 vort00 vort01 vort02 vort03 vort04 vort05 vort06 vort07 vort08 vort09 vort010 "
+           "vort011 vort012 vort013 vort014 ramp01 ramp02 hole01"},
+    {9, 3, "gap01"}, {9, 6, "ballstart"},
+    {10, 4, "activate01 activate02 activate03 activate04 activate05 activate06 activate07 activate08 activate09 "
+            "activate010 activate011 hole01 ballstart"},
+    {11, 4, "damp01 conv01 conv02 wormhole01 wormhole02 wormhole03 wormhole04 wormhole05 wormhole06 wormhole07 "
+            "wormhole08 hole02 hole03 hole04 hole05 hole06 ballstart02 ballstart03 waypoint1 waypoint2 hole01 ballstart"},
+    {12, 4, "mag01 mag02 mag03 mag04 mag05 mag06 mag07 conv1 conv2 hole01 ballstart"},
+    {13, 6, "conv0 conv1 conv2 mag01 mag02 mag03 mag04 ramp01 waypoint1 waypoint2 hole01 ballstart"},
+    {13, 7, "ramp02"}, {13, 8, "rotary01 conv01 conv02 conv03 activate2 activate3"},
+    {14, 9, "activate01 conv01 conv02 conv03 dampx01 damp01 ballstart"}, {14, 5, "activate02 conv04 conv05 conv06 conv07"},
+    {14, 1, "vort01 conv00 conv01 conv02 conv03 conv04 conv05 conv06 conv07 conv08 conv09 conv010 conv011 hole01"},
+    {15, 4, "mag01 mag02 mag03 mag04 plat01 jumpback01 waypoint2 waypoint3 waypoint4 ballstart"},
+    {15, 3, "mag05 maskholes hole01"}, {15, 5, "conv1"},
+    {16, 8, "activate1 activate2 activate3 activate4 activate5 activate6 activate7 activate8 activate9 activate10 "
+            "activate11 activate12 activate13 hole01 ballstart"},
+    {17, 8, "activate1 activate2 activate3 activate4 activate5 activate6 activate7 activate8 activate9 activate10 "
+            "activate11 activate12 activate13 activate14 activate15 activate16 activate17 hole01 ballstart"},
+    {18, 4, "activate1 activate2 activate3 activate4 activate5 activate6 activate7 activate8 activate9"},
+    {18, 6, "activate1 activate2 activate3 activate4 activate5 activate6 activate7 activate8 activate9 ballstart"},
+    {18, 8, "activate1 activate2 activate3 activate4 activate5 activate6 activate7 activate8 hole01"},
+};
+
+std::vector<std::string> words(const char* text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+TEST_F(KeepHoles, EveryNamedZoneStandsOnItsFloorOnlyOnItsHole) {
+    std::set<std::tuple<int, int, std::string>> listed;
+    for (const Named& row : kNamed)
+        for (const std::string& name : words(row.names)) listed.insert({row.frame, row.floor, name});
+    for (const auto& [frame, floor, name] : listed) {
+        const std::string path = "l" + std::to_string(floor) + ".mov.zones." + name;
+        EXPECT_TRUE(greensAt(frame)->find(path)) << name << " @" << floor << " on hole " << frame;
+        // The next hole may use the name too, but only where it names it itself.
+        const int next = frame % nf::C0holes::total + 1;
+        if (!listed.count({next, floor, name})) {
+            EXPECT_FALSE(greensAt(next)->find(path)) << name << " @" << floor << " of hole " << frame << " shows on hole " << next;
+        }
     }
-    // The gate of the zoo's jump ramp is a temporary wall of floor 3 that stands on its second frame.
-    const auto gate = std::dynamic_pointer_cast<rt::Clip>(greensAt(3)->find("l3b.mov.temps.ramp01"));
-    ASSERT_TRUE(gate);
-    EXPECT_EQ(gate->totalFrames(), 2);
-    EXPECT_FALSE(gate->hitTestPoint(100, -72, true));
-    gate->gotoAndStop(2);
-    EXPECT_TRUE(gate->hitTestPoint(100, -72, true));
+}
+
+TEST_F(KeepHoles, GatesStandOnTheFramesTheScriptsShow) {
+    struct Gate {
+        int hole, floor;
+        const char* name;
+        int frames;
+        double x, y;
+        std::vector<int> shutOn;  // frames on which (x, y) is walled
+    };
+    const Gate gates[] = {
+        {3, 3, "ramp01", 2, 100, -72, {2}},             // the zoo's jump ramp
+        {8, 4, "lion03", 2, -55, 203, {2}},             // a lion's mouth shuts
+        {8, 4, "ramp07", 2, -30, -150, {2}},            // the side of a ramp up to the wire
+        {7, 8, "wall01", 2, -190, -250, {2}},           // the stadium steps shut behind the ball
+        {7, 5, "wall03", 2, 182, 0, {2}},
+        {10, 4, "wall01", 5, -100, -12, {2, 3, 4, 5}},  // the circuit's wall moves with its stages
+        {10, 4, "wall01", 5, 41, 100, {3, 4, 5}},
+        {10, 4, "wall01", 5, 150, -12, {2}},
+        {10, 4, "wall01", 5, -150, 200, {2, 3, 4}},     // the cup's cage opens at the last switch
+        {13, 6, "exit1", 2, -63, 185, {2}},
+        {14, 9, "door01", 2, -62, 256, {2}},
+        {14, 5, "door02", 2, -62, -28, {2}},
+        {14, 5, "door03", 2, -62, 154, {2}},
+        {15, 4, "ring01", 2, -3, 115, {2}},
+    };
+    for (const Gate& g : gates) {
+        const std::string path = "l" + std::to_string(g.floor) + "b.mov.temps." + g.name;
+        const auto gate = std::dynamic_pointer_cast<rt::Clip>(greensAt(g.hole)->find(path));
+        ASSERT_TRUE(gate) << path << " on hole " << g.hole;
+        EXPECT_EQ(gate->totalFrames(), g.frames) << path;
+        for (int f = 1; f <= g.frames; ++f) {
+            gate->gotoAndStop(f);
+            const bool shut = std::find(g.shutOn.begin(), g.shutOn.end(), f) != g.shutOn.end();
+            EXPECT_EQ(gate->hitTestPoint(g.x, g.y, true), shut) << path << " frame " << f << " at " << g.x << ", " << g.y;
+        }
+    }
 }
 
 TEST_F(KeepHoles, WallsAndGroundHoldTheirShapes) {
@@ -98,8 +176,7 @@ TEST_F(KeepHoles, EachHoleSectionBuildsInBeforeItsBallLabelAndStopsBeforeTheNext
         }
         EXPECT_EQ(resting->children().back()->name(), "ballfront") << hole;
     }
-    // Stages the machinery plays in holes still to be authored are there, after their hole's own
-    // section and before the next hole.
+    // The stages the machinery plays come after their hole's own section and before the next hole.
     for (const auto& [stage, hole, next] : {std::tuple{"traindepart", "aquarium3", "arena1"}, std::tuple{"tankfill", "aquarium3", "arena1"},
                                            std::tuple{"a3_s2", "archive3", "end"}, std::tuple{"a3_s3", "archive3", "end"}}) {
         EXPECT_GT(art->frameOfLabel(stage), art->frameOfLabel(std::string("ball_") + hole)) << stage;
@@ -116,6 +193,20 @@ TEST_F(KeepHoles, MachineryFindsItsLayersClipsAndAreas) {
         {"rainforest2", {"dragonfly1", "fencing1", "fencing2", "fencing3", "fencing4", "vandaltree1", "vandaltree2",
                          "vandaltree3", "vandaltree4", "zipwire"}},
         {"rainforest3", {"zoopeople", "chippings", "chippings2", "surface_area"}},
+        {"aquarium1", {"groundbase", "fore", "splashzone", "surface_area"}},
+        {"aquarium3", {"surface_area"}},
+        {"arena1", {"arena1", "barrier1", "barrier2", "barrier3", "animal1", "animal8", "animal2spring", "launchpad", "surface_area"}},
+        {"arena2", {"arena2", "rail", "rail2", "firehoop", "lion1", "lion6", "penguin", "lizard", "firework1", "firework2", "surface_area"}},
+        {"arena3", {"arena3", "fuse", "firework1", "firework2", "firework3"}},
+        {"science1", {"science1", "b1", "b11", "science1_stage", "firework"}},
+        {"science2", {"science2", "reappear", "spacescroll"}},
+        {"science3", {"science3", "bg"}},
+        {"cloudcity1", {"interior", "exterior", "clouds", "memring", "balloon1", "balloon8", "balloonmask", "ptclemitter", "firework"}},
+        {"cloudcity2", {"top", "mid", "bottom", "exterior", "disc", "clouds"}},
+        {"cloudcity3", {"cloudcity3", "signalman", "n1", "n4", "windowroof", "windowframe", "pod1", "pod3", "sparklearea", "clouds"}},
+        {"archive1", {"C1", "C14", "chunk1", "chunk14"}},
+        {"archive2", {"C1", "C18", "chunk18"}},
+        {"archive3", {"C1", "C9", "chunk9", "hatch"}},
     };
     for (const auto& [hole, names] : named) {
         const auto art = restingAt(hole);
@@ -133,7 +224,12 @@ TEST_F(KeepHoles, MachineryFindsItsLayersClipsAndAreas) {
 
 TEST_F(KeepHoles, TheMaskHidesNothingOnFrameOneAndCutsOnItsLabelledFrames) {
     const auto mask = rt::ArtLibrary::shared().createClip("Mask0");
-    for (const char* label : {"rainforest1", "rainforest1b", "rainforest2", "rainforest3"})
+    for (const char* label :
+         {"rainforest1", "rainforest1b", "rainforest2", "rainforest3", "aquarium1", "aquarium1b", "aquarium2", "aquarium3",
+          "aquarium3b", "aquarium3c", "arena1", "arena1a", "arena1b", "arena1c", "arena1d", "arena2", "arena2a", "arena2b",
+          "arena2c", "arena3", "science1a", "science1ab", "science1b", "science1bb", "science1c", "science1cb", "science1cc",
+          "science1cd", "science2", "science2b", "science3", "science3b", "cloudcity1", "cloudcity2", "cloudcity2b",
+          "cloudcity2c", "cloudcity2d", "cloudcity3", "cloudcity3b", "cloudcity3c", "archive2", "archive2b", "archive2c"})
         EXPECT_GT(mask->frameOfLabel(label), 1) << label;
     // The hedge in front of rainforest1's fairway (floor 4 at -170, 205, about 50 high) stands in
     // front of any ball; seen at model (-170, 205, 420) it is cut.

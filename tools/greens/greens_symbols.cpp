@@ -187,18 +187,23 @@ Json greensSymbols(const LocationSource& loc, const std::vector<HoleSource>& hol
                 borders.push_back({{"symbol", prefix + "_walls"}, {"frames", frame}});
             }
             // One clip per gate name: every piece a source gives that name shuts together.
-            std::map<std::string, std::pair<int, std::vector<Polygon>>> gates;
+            std::map<std::string, std::map<int, std::vector<Polygon>>> gates;
             for (const TempSource& t : hole.temps) {
                 if (t.floor != n) continue;
-                auto& gate = gates[t.name];
-                gate.first = t.frame;
-                gate.second.insert(gate.second.end(), t.pieces.begin(), t.pieces.end());
+                auto& pieces = gates[t.name][t.frame];
+                pieces.insert(pieces.end(), t.pieces.begin(), t.pieces.end());
             }
-            for (const auto& [gateName, gate] : gates) {
+            for (const auto& [gateName, frames] : gates) {
                 const std::string name = prefix + "_temp_" + gateName;
-                symbols.push_back(shapeSymbol(name + "_wall", gate.second, loc.palette.wall, 1));
-                symbols.push_back({{"name", name}, {"kind", "clip"}, {"totalFrames", 2}, {"actions", {{"1", "stop"}}},
-                                   {"children", {{{"symbol", name + "_wall"}, {"frames", gate.first}}}}});
+                Json children = Json::array();
+                for (const auto& [gateFrame, pieces] : frames) {
+                    const std::string wall = name + "_wall" + (gateFrame == 2 ? "" : std::to_string(gateFrame));
+                    symbols.push_back(shapeSymbol(wall, pieces, loc.palette.wall, 1));
+                    children.push_back({{"symbol", wall}, {"frames", gateFrame}});
+                }
+                const int total = std::max(2, frames.rbegin()->first);
+                symbols.push_back({{"name", name}, {"kind", "clip"}, {"totalFrames", total}, {"actions", {{"1", "stop"}}},
+                                   {"children", children}});
                 temps.push_back({{"symbol", name}, {"name", gateName}, {"frames", frame}});
             }
             for (const ZoneSource& z : hole.zones) {

@@ -315,10 +315,10 @@ void readWalls(Reader& r, HoleSource& hole) {
         temp.name = t.text("name");
         temp.floor = t.floor();
         temp.frame = t.integer("frame", 2);
-        if (temp.frame != 1 && temp.frame != 2) t.fail("\"frame\" must be 1 or 2");
-        for (const TempSource& other : hole.temps)
-            if (other.name == temp.name && other.floor == temp.floor && other.frame != temp.frame)
-                t.fail("the gate \"" + temp.name + "\" shuts on frame " + std::to_string(other.frame) + " elsewhere");
+        if (temp.frame < 1 || temp.frame > kGateFrames) t.fail("\"frame\" must be 1 to " + std::to_string(kGateFrames));
+        const std::string by = t.text("by", std::string("zone"));
+        if (by != "zone" && by != "script") t.fail("\"by\" must be \"zone\" or \"script\"");
+        temp.byScript = by == "script";
         temp.pieces = t.shape(true);
         hole.temps.push_back(std::move(temp));
     });
@@ -469,7 +469,7 @@ void checkHole(const HoleSource& hole, const HoleRow& row) {
     for (const WallSource& w : hole.walls)
         if (!hole.floor(w.floor)) fault(w.element, "stands on floor " + std::to_string(w.floor) + ", which has no ground");
     for (const TempSource& t : hole.temps) {
-        const bool driven = std::any_of(hole.zones.begin(), hole.zones.end(),
+        const bool driven = t.byScript || std::any_of(hole.zones.begin(), hole.zones.end(),
                                         [&](const ZoneSource& z) { return z.floor == t.floor && z.name == t.name; });
         if (!driven) fault("temp " + t.name, "no zone of that name on floor " + std::to_string(t.floor) + " drives it");
     }

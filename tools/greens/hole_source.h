@@ -34,10 +34,15 @@ struct WallSource {
     std::string element;          // for faults, "walls[2]"
 };
 
+// A gate shows one of its frames; most have two (open, shut), a wall that moves through a hole's
+// stages has one frame per position.
+constexpr int kGateFrames = 5;
+
 struct TempSource {
     std::string name;  // the zone that drives it
     int floor = 0;
-    int frame = 2;     // the frame of its two on which the wall stands
+    int frame = 2;     // the gate's frame on which this piece stands
+    bool byScript = false;  // shut and opened by name by the hole's scripts, not by a zone of its name
     std::vector<Polygon> pieces;
 };
 
