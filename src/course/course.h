@@ -221,7 +221,9 @@ public:
     void Ball_InPlay();
     void Ball_Appear();
     // The ball's drawn positions on the green and on screen, once a frame.
+    // Draws the ball where the physics put it (ball_display.cpp).
     void Ball_Display();
+    void BallHome();
     // The rolling loops follow the ball's speed; the pull hum fades unless a zone keeps it up.
     void SurfacePhaseShift(double gain);
     void PhaseShift(double gain);

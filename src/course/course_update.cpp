@@ -118,17 +118,6 @@ void Course::Ball_PrimeForHoleStart(bool resetPower) {
     intransition = false;
 }
 
-void Course::Ball_Display() {
-    lxpball_3D = xpball_3D;
-    lypball_3D = ypball_3D;
-    const rt::Point green = ModelToFlatCoords(ball.xp, ball.yp, ball.zp);
-    xpball_3D = green.x;
-    ypball_3D = green.y;
-    const rt::Point screen = cameraView().screen(placement().cameraLayer(green));
-    xpball_screen = screen.x;
-    ypball_screen = screen.y;
-}
-
 void Course::TrajectoryDotsPosition() {
     if (!trajectory->visible()) return;
     for (const auto& dot : marker) {
