@@ -5,9 +5,7 @@
 #include "coursecode/course0_zones_archive.h"
 #include "enums/play.h"
 #include "physics/ball_manager.h"
-#include "physics/zone_fixture.h"
-#include "physics/zones_lookup.h"
-#include "runtime/art/art_library.h"
+#include "coursecode/square_zones.h"
 
 namespace nf {
 namespace {
@@ -46,13 +44,7 @@ protected:
     void SetUp() override {
         ZoneTest::SetUp();
         for (const int floor : {4, 6, 8})
-            for (int n = 1; n <= 17; ++n) {
-                auto square = rt::ArtLibrary::shared().create("GT_Square");
-                square->setName("activate" + std::to_string(n));
-                square->setPosition(X(n), 0);
-                square->setScale(0.6);
-                Zones::GetZone(course.floors.get(), floor)->addChild(square);
-            }
+            for (int n = 1; n <= 17; ++n) AddSquareZone(course, floor, "activate" + std::to_string(n), X(n), 0);
     }
     static double X(int n) { return n * 120 - 1000; }
     // One floor pass with the ball flying over chunk n of `floor`.
