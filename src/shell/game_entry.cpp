@@ -1,5 +1,7 @@
 #include "shell/game_entry.h"
 
+#include "clips/scenery_clips.h"
+#include "core/data.h"
 #include "course/course_maker.h"
 #include "shell/main.h"
 
@@ -20,6 +22,7 @@ ScreenMakers Screens(const std::shared_ptr<const EntryOptions>& entries) {
 }  // namespace
 
 std::unique_ptr<rt::Game> makeGame() {
+    BindSceneryClips(Data::rng());
     auto entries = std::make_shared<EntryOptions>();
     return std::make_unique<Main>(Screens(entries), entries);
 }
