@@ -1,0 +1,140 @@
+// A real course frame as the player sees it: the keep's compiled holes with their artwork, the
+// visible greens and the ball, the frame's logic (physics, zones, ball display, camera) and the
+// whole stage drawn, while the camera eases its pan and zoom every frame. Figures at full size
+// and at half size, each beside a full-screen opaque paint of the same size measured in the run.
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "course/course.h"
+#include "course/course_maker.h"
+#include "enums/courses.h"
+#include "runtime/app/clock.h"
+#include "runtime/app/frame_step.h"
+#include "runtime/app/headless_window.h"
+#include "runtime/app/service_set.h"
+#include "runtime/draw/renderer.h"
+#include "runtime/host/host.h"
+#include "runtime/scene/stage.h"
+#include "runtime/scene/trace.h"
+#include "runtime/sound/sound.h"
+#include "runtime/store/local_store.h"
+#include "shell/main.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(std::ceil(p * v.size())) - 1);
+    return v[i];
+}
+
+struct Game {
+    std::unique_ptr<rt::StoreService> stores = rt::makeMemoryStores();
+    rt::Stage stage;
+    rt::HeadlessWindow window{{2436, 1125}};
+    std::unique_ptr<rt::Host> host = rt::makeHeadlessHost(2436, 1125, {"default", "", "en-GB"});
+    rt::FrameClock clock;
+    rt::ServiceSet set{stage, *stores, *host, window, clock, 1, rt::makeHeadlessSound};
+    nf::Main main;
+    int frame = 0;
+
+    Game() {
+        rt::setTraceSink([](std::string_view) {});
+        main.makers.course = nf::CourseMaker(nullptr, nullptr);
+        main.start(set.services());
+        Step(280);
+    }
+    ~Game() { stage.removeChildren(); }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clock.setFrame(++frame);
+            rt::stepFrame(set.input(), stage, main, set.loop());
+        }
+    }
+};
+
+Game& Shared() {
+    static Game game;
+    return game;
+}
+
+double PaintMs(cairo_surface_t* target) {
+    std::vector<double> times;
+    cairo_t* cr = cairo_create(target);
+    for (int i = 0; i < 40; ++i) {
+        const auto start = Clock::now();
+        cairo_set_source_rgb(cr, 0.2, 0.4, 0.1 + i * 0.01);
+        cairo_paint(cr);
+        cairo_surface_flush(target);
+        times.push_back(msSince(start));
+    }
+    cairo_destroy(cr);
+    return percentile(times, 0.5);
+}
+
+// range(0): the hole; range(1): the frame's width in pixels.
+void BM_CourseViewFrame(benchmark::State& state) {
+    Game& game = Shared();
+    const int hole = static_cast<int>(state.range(0));
+    const int width = static_cast<int>(state.range(1));
+    const int height = static_cast<int>(std::round(1125.0 * width / 2436));
+    game.main.CourseAdd(nf::CName::keep_par, hole);
+    auto* course = dynamic_cast<nf::Course*>(game.main.course.get());
+    if (!course) {
+        state.SkipWithError("the course did not build");
+        return;
+    }
+    game.Step(90);  // past the hole's build-in
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    const rt::Matrix toDevice = rt::Matrix::scaling(width / 2436.0, height / 1125.0);
+    rt::Renderer renderer;
+    const double paint = PaintMs(target);
+    std::vector<double> ms, logic;
+    int i = 0;
+    for (auto _ : state) {
+        // The camera never settles: the zoom share swings and the target wanders.
+        ++i;
+        course->camzoom_mult = 0.5 + 0.5 * std::sin(i * 0.05);
+        course->camzoom_manual = 0.5 + 0.5 * std::cos(i * 0.03);
+        course->CamGo(300 * std::sin(i * 0.02), 120 * std::cos(i * 0.025));
+        const auto start = Clock::now();
+        game.Step(1);
+        logic.push_back(msSince(start));
+        renderer.render(game.stage, target, toDevice);
+        cairo_surface_flush(target);
+        ms.push_back(msSince(start));
+    }
+    cairo_surface_destroy(target);
+    game.main.CloseCourse();
+    const double median = percentile(ms, 0.5), p95 = percentile(ms, 0.95);
+    state.counters["median_ms"] = median;
+    state.counters["p95_ms"] = p95;
+    state.counters["max_ms"] = percentile(ms, 1.0);
+    state.counters["logic_median_ms"] = percentile(logic, 0.5);
+    state.counters["paint_ms"] = paint;
+    state.counters["median_x_paint"] = median / paint;
+    state.counters["p95_x_paint"] = p95 / paint;
+}
+// arena1 (seven floors, 19 zones) and arena2 (28 zones), full and half size.
+BENCHMARK(BM_CourseViewFrame)
+    ->Args({6, 2436})
+    ->Args({7, 2436})
+    ->Args({6, 1218})
+    ->Args({7, 1218})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+
+}  // namespace

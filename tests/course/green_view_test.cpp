@@ -1,0 +1,117 @@
+#include "course/course.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "course/course_maker.h"
+#include "enums/courses.h"
+#include "runtime/draw/bitmap.h"
+#include "runtime/draw/shape.h"
+#include "shell/shell_fixture.h"
+
+namespace nf {
+namespace {
+
+// A shell past its start gate with a course on the plain green (its artwork is a stand-in).
+class GreenView : public ::testing::Test {
+protected:
+    GreenView() : run(rt::makeMemoryStores()) {
+        main.makers.course = CourseMaker(nullptr, nullptr);
+        run.RunTo(279);
+        main.CourseAdd(CName::stairway_par, 0);
+        course = dynamic_cast<Course*>(main.course.get());
+    }
+
+    // Shows only floor n of the visible green, with a red dot drawn on it at model (x, y).
+    std::shared_ptr<rt::Shape> DotOnFloor(int n, double x, double y) {
+        for (int k = 1; k <= 9; ++k) {
+            for (const std::string& layer : {"l" + std::to_string(k), "l" + std::to_string(k) + "b"})
+                if (auto l = course->visgreens->childByName(layer)) l->setVisible(k == n);
+        }
+        auto dot = std::make_shared<rt::Shape>();
+        dot->graphics().beginFill(0xFF0000);
+        dot->graphics().drawCircle(x, y, 3);
+        dot->graphics().endFill();
+        course->visgreens->descendantNamed<rt::Container>("l" + std::to_string(n) + ".mov")->addChild(dot);
+        return dot;
+    }
+
+    // The centre of the red pixels within 40 of `near` on a render of the whole stage.
+    static rt::Point RedCentre(const rt::DisplayObject& root, rt::Point near) {
+        rt::BitmapData shot(2436, 1125, 0xFF000000);
+        shot.draw(root, rt::Matrix::identity());
+        double sx = 0, sy = 0;
+        int count = 0;
+        for (int y = int(near.y) - 40; y <= int(near.y) + 40; ++y) {
+            for (int x = int(near.x) - 40; x <= int(near.x) + 40; ++x) {
+                const uint32_t c = shot.getPixel32(x, y);
+                if (((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) < 60 && (c & 0xFF) < 60) {
+                    sx += x + 0.5;
+                    sy += y + 0.5;
+                    ++count;
+                }
+            }
+        }
+        return count ? rt::Point{sx / count, sy / count} : rt::Point{-1e9, -1e9};
+    }
+
+    ShellRun run;
+    Main& main = run.main();
+    Course* course = nullptr;
+};
+
+TEST_F(GreenView, AModelPointOnFloorNIsDrawnOnTheVisibleFloorN) {
+    ASSERT_NE(course, nullptr);
+    ASSERT_TRUE(course->visgreens->visible());
+    course->uicont->setVisible(false);
+    const struct {
+        int floor;
+        double x, y;
+        double greenZoom, xscreen, yscreen;
+        double camZoom, camX, camY;
+    } cases[] = {
+        {1, 0, 0, 2, 0, 0, 1, 0, 0},
+        {4, 40, -25, 2, 0, 130, 1.2, 0, -100},
+        {9, -30, 20, 1.6, -20, 40, 1.5, 150, 60},
+        {2, 60, 10, 2.4, 10, -30, 2.4, -300, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("floor " + std::to_string(c.floor));
+        course->VisGreenUpdateAll();
+        course->green_zoom = c.greenZoom;
+        course->green_xscreen = c.xscreen;
+        course->green_yscreen = c.yscreen;
+        course->visgreens->setScale(c.greenZoom);
+        course->VisGreenPosition(*course->visgreens);
+        course->camzoom_adjusted = c.camZoom;
+        course->camera->setScale(c.camZoom);
+        course->camera->setPosition(c.camX, c.camY);
+        auto dot = DotOnFloor(c.floor, c.x, c.y);
+
+        rt::Shape where;
+        course->ModelToUI(where, c.x, c.y, 100.0 * c.floor);
+        const rt::Point expected = course->camera->parent()->localToGlobal({where.x(), where.y()});
+        const rt::Point drawn = RedCentre(course->root(), expected);
+        EXPECT_NEAR(drawn.x, expected.x, 1.5);
+        EXPECT_NEAR(drawn.y, expected.y, 1.5);
+        dot->parent()->removeChild(*dot);
+    }
+}
+
+TEST_F(GreenView, APlaceBeyondTheLastHoleShowsTheLastHolesGreen) {
+    ASSERT_NE(course, nullptr);
+    course->current_hole = 17;
+    course->VisGreenUpdateAll();
+    const rt::Point last{course->green_xscreen, course->green_yscreen};
+    const double lastZoom = course->green_zoom;
+    course->current_hole = 18;  // the course's end
+    course->VisGreenUpdateAll();
+    EXPECT_DOUBLE_EQ(course->green_xscreen, last.x);
+    EXPECT_DOUBLE_EQ(course->green_yscreen, last.y);
+    EXPECT_DOUBLE_EQ(course->green_zoom, lastZoom);
+}
+
+}  // namespace
+}  // namespace nf
