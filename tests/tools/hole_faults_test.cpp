@@ -100,6 +100,8 @@ TEST_F(HoleFaults, BrokenHolesNameFileHoleAndElement) {
          "keep/rainforest1.json: rainforest1: walls[0]: a line needs a width above 0"},
         {R"({"machinery": {"layers": [{"name": "g1", "floors": [7]}]}})",
          "keep/rainforest1.json: rainforest1: layer g1: floor 7 is not a floor of this hole"},
+        {R"({"machinery": {"props": [{"scenery": "hedge", "floor": 4, "x": 0, "y": 0, "inside": true}]}})",
+         "keep/rainforest1.json: rainforest1: props[0]: a prop inside a layer needs its \"layer\""},
         {R"({"machinery": {"props": [{"scenery": "palm", "floor": 4, "x": 0, "y": 0}]}})",
          "keep/rainforest1.json: rainforest1: props[0]: no scenery \"palm\" in the location"},
         {R"({"machinery": {"cues": [{"label": "snd_intro", "frame": 24}]}})",

@@ -195,23 +195,29 @@ TEST_F(KeepHoles, MachineryFindsItsLayersClipsAndAreas) {
         {"rainforest3", {"zoopeople", "chippings", "chippings2", "surface_area"}},
         {"aquarium1", {"groundbase", "fore", "splashzone", "surface_area"}},
         {"aquarium3", {"surface_area"}},
-        {"arena1", {"arena1", "barrier1", "barrier2", "barrier3", "animal1", "animal8", "animal2spring", "launchpad", "surface_area"}},
-        {"arena2", {"arena2", "rail", "rail2", "firehoop", "lion1", "lion6", "penguin", "lizard", "firework1", "firework2", "surface_area"}},
-        {"arena3", {"arena3", "fuse", "firework1", "firework2", "firework3"}},
-        {"science1", {"science1", "b1", "b11", "science1_stage", "firework"}},
-        {"science2", {"science2", "reappear", "spacescroll"}},
-        {"science3", {"science3", "bg"}},
+        {"arena1", {"arena1.barrier1", "arena1.barrier2", "arena1.barrier3", "arena1.animal1", "arena1.animal8", "arena1.animal2spring", "arena1.launchpad", "surface_area"}},
+        {"arena2", {"arena2.rail", "arena2.rail2", "arena2.firehoop", "arena2.lion1", "arena2.lion6", "arena2.penguin", "arena2.lizard", "firework1", "firework2", "surface_area"}},
+        {"arena3", {"arena3.fuse", "firework1", "firework2", "firework3"}},
+        {"science1", {"science1.b1", "science1.b11", "science1.science1_stage", "firework"}},
+        {"science2", {"science2.reappear", "science2.spacescroll"}},
+        {"science3", {"science3.bg"}},
         {"cloudcity1", {"interior", "exterior", "clouds", "memring", "balloon1", "balloon8", "balloonmask", "ptclemitter", "firework"}},
         {"cloudcity2", {"top", "mid", "bottom", "exterior", "disc", "clouds"}},
-        {"cloudcity3", {"cloudcity3", "signalman", "n1", "n4", "windowroof", "windowframe", "pod1", "pod3", "sparklearea", "clouds"}},
+        {"cloudcity3", {"cloudcity3.signalman", "cloudcity3.n1", "cloudcity3.n4", "cloudcity3.windowroof", "cloudcity3.windowframe", "cloudcity3.pod1", "cloudcity3.pod3", "sparklearea", "clouds"}},
         {"archive1", {"C1", "C14", "chunk1", "chunk14"}},
         {"archive2", {"C1", "C18", "chunk18"}},
         {"archive3", {"C1", "C9", "chunk9", "hatch"}},
     };
     for (const auto& [hole, names] : named) {
         const auto art = restingAt(hole);
-        for (const char* name : names) EXPECT_TRUE(art->childByName(name)) << hole << " " << name;
+        for (const char* name : names) EXPECT_TRUE(art->find(name)) << hole << " " << name;
     }
+    // A clip inside a layer stands where its floor is drawn: the circuit's first switch over its
+    // zone (floor 4 at -200, -90, seen with the board's view: offset 122, 100, zoom 1.8).
+    const auto b1 = restingAt("science1")->find("science1.b1");
+    ASSERT_TRUE(b1);
+    EXPECT_NEAR(b1->x(), 35.65, 0.01);
+    EXPECT_NEAR(b1->y(), -203.66, 0.01);
     // A numbered machinery clip rests on frame 1 and, played from frame 2, stops on its last.
     const auto tree = std::dynamic_pointer_cast<rt::Clip>(restingAt("rainforest2")->childByName("vandaltree3"));
     ASSERT_TRUE(tree);

@@ -569,6 +569,16 @@ Json artworkSymbols(const LocationSource& loc, const std::vector<HoleSource>& ho
             Json floorsOfLayer = Json::array();
             for (const int n : layer.floors)
                 floorsOfLayer.push_back({{"symbol", floorArt(loc, hole, *hole.floor(n), symbols)}, {"name", "floor" + std::to_string(n)}});
+            // Props inside the layer stand in it at rest and fall in with it.
+            for (const PropSource& prop : hole.props) {
+                if (!prop.inside || prop.layer != layer.name) continue;
+                const std::string art = loc.animation + "_scenery_" + prop.scenery;
+                const std::string symbol = prop.frames > 1 ? machineryClip(loc, hole, prop, pr, art, symbols) : art;
+                const Point at = pr.art(prop.x, prop.y, 100.0 * prop.floor);
+                Json child = {{"symbol", symbol}, {"x", at.x}, {"y", at.y}, {"scaleX", prop.scale}, {"scaleY", prop.scale}};
+                if (!prop.name.empty()) child["name"] = prop.name;
+                floorsOfLayer.push_back(child);
+            }
             const std::string layerSymbol = loc.animation + "_" + hole.name + "_" + layer.name;
             symbols.push_back({{"name", layerSymbol}, {"kind", "clip"}, {"children", floorsOfLayer}});
             children.push_back({{"symbol", layerSymbol}, {"name", layer.name}, {"frames", {first, last}}, {"tween", true}, {"keys", dropKeys(i, 0, 0, 1)}});
@@ -581,7 +591,7 @@ Json artworkSymbols(const LocationSource& loc, const std::vector<HoleSource>& ho
                                                  return std::find(l.floors.begin(), l.floors.end(), prop.floor) != l.floors.end();
                                              }))
                                       : prop.layer == layer.name;
-                if (!here) continue;
+                if (!here || prop.inside) continue;
                 const std::string art = loc.animation + "_scenery_" + prop.scenery;
                 const std::string symbol = prop.frames > 1 ? machineryClip(loc, hole, prop, pr, art, symbols) : art;
                 const Point at = pr.art(prop.x, prop.y, 100.0 * prop.floor);

@@ -371,9 +371,11 @@ void readMachinery(Reader& r, HoleSource& hole, const LocationSource& location) 
     m.each("props", [&](Reader& p) {
         PropSource prop;
         prop.scenery = p.text("scenery");
-        if (!location.scenery.count(prop.scenery)) p.fail("no scenery \"" + prop.scenery + "\" in the location");
         prop.name = p.text("name", std::string());
         prop.layer = p.text("layer", std::string());
+        prop.inside = p.flag("inside", false);
+        if (prop.inside && prop.layer.empty()) p.fail("a prop inside a layer needs its \"layer\"");
+        if (!location.scenery.count(prop.scenery)) p.fail("no scenery \"" + prop.scenery + "\" in the location");
         prop.floor = p.floor();
         prop.x = p.num("x");
         prop.y = p.num("y");

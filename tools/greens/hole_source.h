@@ -79,6 +79,7 @@ struct PropSource {
     std::string scenery;  // a prop of the location's scenery
     std::string name;     // instance name, when machinery drives it
     std::string layer;    // drawn in front of this layer; on top of the hole's art when empty
+    bool inside = false;  // a child of its layer, so the machinery finds it by the layer's name
     int floor = 0;
     double x = 0, y = 0, scale = 1;
     int frames = 1;       // above 1: a machinery clip, resting on frame 1, played from frame 2
