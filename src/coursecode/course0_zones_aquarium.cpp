@@ -1,0 +1,58 @@
+#include "coursecode/course0_zones_aquarium.h"
+
+#include "coursecode/course_zones_base.h"
+#include "enums/play.h"
+#include "physics/ball_manager.h"
+#include "physics/play_field.h"
+#include "physics/zones_events.h"
+#include "physics/zones_height.h"
+#include "physics/zones_surface.h"
+
+namespace nf {
+namespace {
+
+// Back to the resting place, standing still.
+void Hazard(Course_ZonesBase& zones, PlayField& course, BallManager& ball, int floor, const char* name,
+            int holeType, double delayMs) {
+    zones.holeToPreviousPosition(course, ball, floor, floor * 100, name, 0, 0, 0, delayMs, holeType);
+}
+
+void Tanks(Course_ZonesBase& zones, PlayField& course, BallManager& ball) {
+    ball.shadetarg = Zones::zone(course, ball, 5, "shad01") ? 0.3 : 0;
+    Zones::platform(course, ball, 5, "plat01", 4);
+    Zones::platform(course, ball, 5, "plat02", 50);
+    Zones::ramp(course, ball, 5, "ramp01", 50, 0);
+    Zones::damp(course, ball, 5, "water01", 0.04);
+    Zones::damp(course, ball, 5, "plat02", 0.1);
+    Zones::conveyor(course, ball, 5, "conv01", 0.03, 0.06);
+    Hazard(zones, course, ball, 5, "water01", HoleType::water, 600);
+    // Round the cup the ball slows, airborne or not, so a fast putt still drops.
+    if (Zones::zone(course, ball, 5, "hole01", false, false, false)) {
+        ball.xv *= 0.8;
+        ball.yv *= 0.8;
+    }
+}
+
+void Whirlpools(Course_ZonesBase& zones, PlayField& course, BallManager& ball) {
+    Zones::conveyor(course, ball, 4, "conv01", 0.1);
+    Zones::damp(course, ball, 4, "damp01", 0.04);
+    Zones::axisdamp(course, ball, 4, "dampx01", 0.06, "x");
+    static constexpr struct {
+        const char* name;
+        int fperc;
+        double finner;
+    } kPools[] = {{"vort01", -7, 0.7}, {"vort02", -8, 0.1}, {"vort03", -10, 0}, {"vort04", -16, 0}, {"vort05", -8, 0}};
+    for (const auto& p : kPools) Zones::vortex(course, ball, 4, p.name, p.fperc, 0, p.finner);
+    Hazard(zones, course, ball, 4, "pipe01", HoleType::holetrap, 600);
+    Hazard(zones, course, ball, 4, "pit01", HoleType::canopygrab, 600);
+    Hazard(zones, course, ball, 4, "pit02", HoleType::canopygrab, 600);
+}
+
+}  // namespace
+
+void Course0AquariumZones(Course_ZonesBase& zones, PlayField& course, BallManager& ball, int aquarium) {
+    if (aquarium == 0) return Tanks(zones, course, ball);
+    if (aquarium == 1) return Whirlpools(zones, course, ball);
+}
+
+}  // namespace nf
