@@ -73,6 +73,9 @@ void Course::Camera() {
     frame.holeOutside = holeoutside;
     frame.ball = {xpball_3D, ypball_3D};
     frame.greenZoom = green_zoom;
+    frame.aiming = aiming;
+    frame.pull = {xpull_screen, ypull_screen};
+    frame.spring = borderspring;
     if (pointer.pinch.multi) frame.pan = {pointer.pinch.offsetx, pointer.pinch.offsety};
 
     CameraState state = ReadCamera(*this);
