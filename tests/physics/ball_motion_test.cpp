@@ -244,5 +244,18 @@ TEST_F(BallMotionTest, TheRollingLoopsFollowTheMaterial) {
     EXPECT_EQ(course.loopOn(SChan::surfaceloop1), "snd_ballwood_slowloop");
 }
 
+TEST_F(BallMotionTest, TheBallIsHeardWhereItIsDrawnAcrossTheScreen) {
+    // xpball_screen is measured from the screen centre; the screen is 2436 wide.
+    const struct {
+        double screenX, pan;
+    } cases[] = {{0, 0}, {1218, 0.7}, {-1218, -0.7}, {609, 0.35}, {2000, 1}, {-2000, -1}};
+    for (const auto& c : cases) {
+        Roll(0, 1);
+        course.xpball_screen = c.screenX;
+        ball.Update(course, 2);
+        EXPECT_NEAR(ball.ballspeakerpan, c.pan, 1e-9) << c.screenX;
+    }
+}
+
 }  // namespace
 }  // namespace nf
