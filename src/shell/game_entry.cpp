@@ -3,6 +3,7 @@
 #include "clips/scenery_clips.h"
 #include "core/data.h"
 #include "course/course_maker.h"
+#include "coursecode/course0_zones.h"
 #include "shell/main.h"
 
 namespace nf {
@@ -15,7 +16,9 @@ ScreenMakers Screens(const std::shared_ptr<const EntryOptions>& entries) {
     ScreenMakers makers;
     // The story and trip controllers and zone scripts register here by class name as they come
     // to exist.
-    makers.course = CourseMaker(std::make_shared<CourseMakers>(), entries);
+    auto courses = std::make_shared<CourseMakers>();
+    courses->zones["Course0_Zones"] = [] { return std::make_unique<Course0_Zones>(); };
+    makers.course = CourseMaker(std::move(courses), entries);
     return makers;
 }
 
