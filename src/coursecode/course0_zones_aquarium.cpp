@@ -4,9 +4,12 @@
 #include "enums/play.h"
 #include "physics/ball_manager.h"
 #include "physics/play_field.h"
+#include "physics/zones_cup.h"
 #include "physics/zones_events.h"
+#include "physics/zones_lookup.h"
 #include "physics/zones_height.h"
 #include "physics/zones_surface.h"
+#include "runtime/scene/display_object.h"
 
 namespace nf {
 namespace {
@@ -48,11 +51,37 @@ void Whirlpools(Course_ZonesBase& zones, PlayField& course, BallManager& ball) {
     Hazard(zones, course, ball, 4, "pit02", HoleType::canopygrab, 600);
 }
 
+// A pipe that carries the ball to the start clip `start` of `startFloor`; answers true on capture.
+bool Pipe(PlayField& course, BallManager& ball, const char* pipe, int destFloor, const char* start, int startFloor,
+          double z, double xv, double yv, double zv, double delayMs) {
+    const rt::DisplayObject* to = Zones::GetClip(course, startFloor, start);
+    if (!to) return false;  // nowhere to carry it: the pipe stays shut
+    return Zones::holecheck(course, ball, 4, 400, pipe, destFloor, to->x(), to->y(), z, xv, yv, zv, delayMs,
+                            HoleType::zone);
+}
+
+void Pipes(Course_ZonesBase& zones, PlayField& course, BallManager& ball) {
+    // Entering a belt other than the last one announces its exit (the belts do it on this hole).
+    for (const char* belt : {"conv01", "conv02", "conv03", "conv04", "conv05"})
+        Zones::conveyor(course, ball, 6, belt, 0.15);
+    Zones::vortex(course, ball, 4, "vort01", -7, 0, 0.7);
+    Zones::vortex(course, ball, 4, "vort02", 7, 0, 0.8, true);
+    Zones::vortex(course, ball, 6, "vort04", -10, 0, 0);
+    Zones::ramp(course, ball, 4, "ramp01", 50, 2, true, true, 10);
+    Zones::helix(course, ball, 6, "helix01", 100, -1, 90);
+    zones.holeToPreviousPosition(course, ball, 6, 680, "water01", 0, 0, 0, 600, HoleType::water);
+    const auto slots = course.stateSlots();
+    if (Pipe(course, ball, "pipe01", 4, "ballstart02", 4, 300, 0.85 * ball.xv, 0, 0, 2200) && !slots.empty())
+        slots[0] = 1;
+    if (Pipe(course, ball, "pipe02", 6, "ballstart03", 7, 680, 0, 0.41, 10, 1500) && !slots.empty()) slots[0] = 2;
+}
+
 }  // namespace
 
 void Course0AquariumZones(Course_ZonesBase& zones, PlayField& course, BallManager& ball, int aquarium) {
     if (aquarium == 0) return Tanks(zones, course, ball);
     if (aquarium == 1) return Whirlpools(zones, course, ball);
+    Pipes(zones, course, ball);
 }
 
 }  // namespace nf

@@ -66,5 +66,39 @@ TEST_F(AquariumZones, TheShadeFollowsTheTankAndTheCupSlowsEvenAFlyingBall) {
     }
 }
 
+TEST_F(AquariumZones, EachPipeCarriesTheBallToItsStartAndRaisesTheStage) {
+    AddSquareZone(course, 4, "pipe01", 0, 0);
+    AddSquareZone(course, 4, "pipe02", 200, 0);
+    AddSquareZone(course, 4, "ballstart02", 80, 40);
+    AddSquareZone(course, 7, "ballstart03", 290, -305);
+    const struct {
+        double x;
+        int stage, floor;
+        double ox, oy, oz, oxv, oyv, ozv;
+        int delay;
+    } cases[] = {
+        {0, 1, 4, 80, 40, 300, 1.7, 0, 0, 2200},     // on with most of its speed across
+        {200, 2, 6, 290, -305, 680, 0, 0.41, 10, 1500}, // up to the top tank
+    };
+    for (const auto& k : cases) {
+        course.g_state.fill(0);
+        course.captures.clear();
+        Place(k.x, 0, 4);
+        ball.xv = 2;
+        Course0AquariumZones(zones, course, ball, 2);
+        ASSERT_EQ(course.captures.size(), 1u) << k.x;
+        EXPECT_EQ(course.captures[0].delayMs, k.delay);
+        EXPECT_EQ(course.captures[0].holetype, HoleType::zone);
+        EXPECT_EQ(course.g_state[0], k.stage);
+        EXPECT_EQ(ball.ocfloor, k.floor);
+        EXPECT_DOUBLE_EQ(ball.oxp, k.ox);
+        EXPECT_DOUBLE_EQ(ball.oyp, k.oy);
+        EXPECT_DOUBLE_EQ(ball.ozp, k.oz);
+        EXPECT_NEAR(ball.oxv, k.oxv, 1e-12);
+        EXPECT_DOUBLE_EQ(ball.oyv, k.oyv);
+        EXPECT_DOUBLE_EQ(ball.ozv, k.ozv);
+    }
+}
+
 }  // namespace
 }  // namespace nf
