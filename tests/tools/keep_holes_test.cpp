@@ -183,6 +183,11 @@ TEST_F(KeepHoles, EachHoleSectionBuildsInBeforeItsBallLabelAndStopsBeforeTheNext
         EXPECT_LT(art->frameOfLabel(stage), art->frameOfLabel(next)) << stage;
     }
     EXPECT_GT(art->frameOfLabel("complete"), art->frameOfLabel("end"));
+    // The end's cues lie between its start and "complete", where the sounds of the sinking archive play.
+    for (const char* cue : {"snd_archivesink1", "snd_archivesink2", "podloopstop"}) {
+        EXPECT_GT(art->frameOfLabel(cue), art->frameOfLabel("end")) << cue;
+        EXPECT_LT(art->frameOfLabel(cue), art->frameOfLabel("complete")) << cue;
+    }
     const auto end = restingAt("end");
     EXPECT_EQ(end->currentFrame(), end->frameOfLabel("complete"));
 }

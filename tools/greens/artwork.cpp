@@ -613,6 +613,7 @@ Json artworkSymbols(const LocationSource& loc, const std::vector<HoleSource>& ho
     }
     const HoleSource& lastHole = holes.back();
     label("end", frame, lastHole);
+    for (const CueSource& c : loc.endCues) label(c.label, frame + c.frame, lastHole);
     const int total = frame + loc.endFrames - 1;
     label("complete", total, lastHole);
     actions[std::to_string(total)] = "stop";

@@ -552,6 +552,13 @@ LocationSource loadLocation(const std::string& folder) {
     loc.mask = r.text("mask");
     loc.endFrames = r.integer("endFrames", 40);
     if (loc.endFrames < 2) r.fail("\"endFrames\" must be at least 2");
+    r.each("endCues", [&](Reader& c) {
+        CueSource cue{c.text("label"), c.integer("frame")};
+        // "end" stands on the first frame and "complete" on the last.
+        if (cue.frame < 1 || cue.frame > loc.endFrames - 2)
+            c.fail("frame " + std::to_string(cue.frame) + " is not inside the end section (1.." + std::to_string(loc.endFrames - 2) + ")");
+        loc.endCues.push_back(cue);
+    });
 
     // Play order and hole table come from the game itself, so the sources cannot drift from them.
     auto names = [&](const auto& list) {

@@ -167,6 +167,7 @@ struct LocationSource {
     Palette palette;
     std::map<std::string, std::vector<SceneryPath>> scenery;  // props, in art units at scale 1
     int endFrames = 40;
+    std::vector<CueSource> endCues;  // cue labels of the end section, counted from its first frame
     // Stage labels the machinery of a hole without a source already plays, by hole.
     std::map<std::string, std::vector<std::string>> standInStages;
     std::vector<HoleSource> holes;  // those that have a source, in play order
