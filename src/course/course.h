@@ -92,6 +92,14 @@ public:
     void CamLock(bool lock = true);
     void CamGo(double x, double y, bool lock = false);
 
+    // --- the hole flag (flag_pole.cpp) ---
+    // The hole's cup zone on its floor; null past the last hole.
+    rt::DisplayObject* GetHoleMov(int hole);
+    // Holds a screen-layer clip inside the screen less a margin; true when it moved it.
+    bool KeepToMargin(rt::DisplayObject& clip) const;
+    void FlagPole();
+    double flagheight = 0;
+
     // --- relic pickups (course_pickups.cpp) ---
     void GetFloorCols();
     void PositionCols();

@@ -45,6 +45,7 @@ void Course::Update() {
             Ball_Physics(*this, ball, collision_border, *collision_zone);
         }
         if (current_hole < holeTot) Ball_Display();
+        if (holestartstate == HoleState::notready) FlagPole();
         if (animcontrol) animcontrol->CheckState(*this);
         TrajectoryDotsPosition();
         if (results) results->Update(*this);
