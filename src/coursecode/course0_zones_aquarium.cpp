@@ -1,5 +1,6 @@
 #include "coursecode/course0_zones_aquarium.h"
 
+#include "coursecode/course0_zones.h"
 #include "coursecode/course_zones_base.h"
 #include "enums/play.h"
 #include "physics/ball_manager.h"
@@ -83,5 +84,9 @@ void Course0AquariumZones(Course_ZonesBase& zones, PlayField& course, BallManage
     if (aquarium == 1) return Whirlpools(zones, course, ball);
     Pipes(zones, course, ball);
 }
+
+void Course0_Zones::Aquarium1(PlayField& course, BallManager& ball) { Course0AquariumZones(*this, course, ball, 0); }
+void Course0_Zones::Aquarium2(PlayField& course, BallManager& ball) { Course0AquariumZones(*this, course, ball, 1); }
+void Course0_Zones::Aquarium3(PlayField& course, BallManager& ball) { Course0AquariumZones(*this, course, ball, 2); }
 
 }  // namespace nf

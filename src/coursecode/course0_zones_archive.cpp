@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "coursecode/course0_zones.h"
 #include "enums/play.h"
 #include "physics/ball_manager.h"
 #include "physics/play_field.h"
@@ -35,5 +36,9 @@ void Course0ArchiveZones(PlayField& course, BallManager& ball, int archive) {
     if (stage == 1) gridPass(course, ball, 6, 9, 2);
     if (stage == 2) gridPass(course, ball, 8, 8, 3);
 }
+
+void Course0_Zones::Archive1(PlayField& course, BallManager& ball) { Course0ArchiveZones(course, ball, 0); }
+void Course0_Zones::Archive2(PlayField& course, BallManager& ball) { Course0ArchiveZones(course, ball, 1); }
+void Course0_Zones::Archive3(PlayField& course, BallManager& ball) { Course0ArchiveZones(course, ball, 2); }
 
 }  // namespace nf

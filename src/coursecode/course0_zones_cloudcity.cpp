@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "coursecode/course0_zones.h"
 #include "core/set.h"
 #include "enums/collections.h"
 #include "enums/play.h"
@@ -131,5 +132,9 @@ void Course0CloudCityZones(PlayField& course, BallManager& ball, int city) {
     if (city == 1) return Tower(course, ball);
     Magnets(course, ball);
 }
+
+void Course0_Zones::CloudCity1(PlayField& course, BallManager& ball) { Course0CloudCityZones(course, ball, 0); }
+void Course0_Zones::CloudCity2(PlayField& course, BallManager& ball) { Course0CloudCityZones(course, ball, 1); }
+void Course0_Zones::CloudCity3(PlayField& course, BallManager& ball) { Course0CloudCityZones(course, ball, 2); }
 
 }  // namespace nf

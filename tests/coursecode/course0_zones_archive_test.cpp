@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "coursecode/course0_zones.h"
 #include "coursecode/course0_zones_archive.h"
 #include "enums/play.h"
 #include "physics/ball_manager.h"
@@ -72,6 +74,18 @@ TEST_F(ArchiveGrid, EachGridStepsItsChunksOnePassAtATime) {
         EXPECT_EQ(course.g_state[static_cast<size_t>(k.chunk)], k.to)
             << "archive " << k.archive << " stage " << k.stage << " floor " << k.floor << " chunk " << k.chunk;
         EXPECT_EQ(course.g_state[0], k.stage);  // the stage is the machinery's to raise
+    }
+}
+
+TEST_F(ArchiveGrid, TheKeepsZoneScriptPlaysTheArchiveRowsOnItsArchiveHoles) {
+    Course0_Zones script;
+    for (const auto& [hole, raised] : {std::pair{15, 1}, {16, 1}, {17, 0}, {14, 0}}) {
+        course.g_state.fill(0);
+        course.current_hole = hole;
+        Place(X(5), 0, 8, 300);
+        ball.pottable = false;  // the grid holds the ball
+        script.FrameZones(course, ball);
+        EXPECT_EQ(course.g_state[5], raised) << hole;  // the third archive starts on floor 4
     }
 }
 
