@@ -3,6 +3,7 @@
 #include "clips/scenery_clips.h"
 #include "core/data.h"
 #include "course/course_maker.h"
+#include "coursecode/course0_control.h"
 #include "coursecode/course0_zones.h"
 #include "shell/main.h"
 
@@ -17,6 +18,9 @@ ScreenMakers Screens(const std::shared_ptr<const EntryOptions>& entries) {
     // The story and trip controllers and zone scripts register here by class name as they come
     // to exist.
     auto courses = std::make_shared<CourseMakers>();
+    courses->controls["Course0_Control"] = [](std::shared_ptr<rt::Clip> art) {
+        return std::make_unique<Course0_Control>(std::move(art));
+    };
     courses->zones["Course0_Zones"] = [] { return std::make_unique<Course0_Zones>(); };
     makers.course = CourseMaker(std::move(courses), entries);
     return makers;

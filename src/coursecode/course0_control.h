@@ -1,0 +1,34 @@
+#pragma once
+// The keep's hole machinery: per hole it plays the build-in section of the course animation,
+// sets the hole up (ambience, build sound, rolling and wall materials, camera, waypoint) and every
+// frame picks the ball's layer among the artwork and the occlusion mask's frame. Each hole is one
+// branch, in hole order; a hole without a branch yet shows its build-in and nothing more.
+
+#include <array>
+#include <memory>
+
+#include "coursecode/course_control_base.h"
+#include "enums/courses.h"
+
+namespace nf {
+
+class Course0_Control final : public Course_ControlBase {
+public:
+    explicit Course0_Control(std::shared_ptr<rt::Clip> courseAnimation) { Init(std::move(courseAnimation)); }
+    void CheckState(Course& course) override;
+
+private:
+    using Branch = void (Course0_Control::*)(Course&);
+    void Rainforest1(Course& course);
+    void Rainforest2(Course& course);
+    void Rainforest3(Course& course);
+    // The build-in of the current hole and, when it comes (1) or comes back (2), the hole's setup.
+    void BuildIn(Course& course);
+    // Shows the mask frame labelled `label` (frame 1 when the mask lacks it).
+    void Mask(Course& course, std::string_view label);
+
+    static constexpr std::array<Branch, C0holes::total> kBranches{
+        &Course0_Control::Rainforest1, &Course0_Control::Rainforest2, &Course0_Control::Rainforest3};
+};
+
+}  // namespace nf

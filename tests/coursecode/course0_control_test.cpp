@@ -1,0 +1,53 @@
+// The keep's machinery driving the built course animation on the pilot holes.
+#include "coursecode/course0_control.h"
+
+#include <gtest/gtest.h>
+
+#include "course/course.h"
+#include "course/course_maker.h"
+#include "enums/courses.h"
+#include "enums/play.h"
+#include "shell/shell_fixture.h"
+
+namespace nf {
+namespace {
+
+class KeepMachinery : public ::testing::Test {
+protected:
+    KeepMachinery() : run(rt::makeMemoryStores()) {
+        auto makers = std::make_shared<CourseMakers>();
+        makers->controls["Course0_Control"] = [](std::shared_ptr<rt::Clip> art) {
+            return std::make_unique<Course0_Control>(std::move(art));
+        };
+        main.makers.course = CourseMaker(makers, nullptr);
+        run.RunTo(279);
+    }
+    ~KeepMachinery() override { ResetSharedState(); }
+    Course& Open(int hole) {
+        main.CourseAdd(CName::keep_par, hole);
+        return dynamic_cast<Course&>(*main.course);
+    }
+
+    ShellRun run;
+    Main& main = run.main();
+};
+
+TEST_F(KeepMachinery, EachPilotHoleShowsItsBuildAndReleasesTheBall) {
+    for (int hole : {C0holes::rainforest1, C0holes::rainforest2, C0holes::rainforest3}) {
+        Course& course = Open(hole);
+        auto& control = dynamic_cast<Course0_Control&>(*course.animcontrol);
+        EXPECT_EQ(control.currentanimhole, hole);
+        EXPECT_EQ(control.a_state[0], 0) << "the build-in was started or shown";
+        const int end = control.ReturnLabelFrame(C0holes::names[static_cast<std::size_t>(hole + 1)]) - 1;
+        ASSERT_GT(end, 0);
+        for (int i = 0; i < 900 && course.mode != Mode::inplay && course.mode != Mode::resting; ++i) course.Update();
+        EXPECT_TRUE(course.mode == Mode::inplay || course.mode == Mode::resting) << hole;
+        EXPECT_GE(course.animation->currentFrame(), control.ReturnLabelFrame(C0holes::names[static_cast<std::size_t>(hole)]));
+        EXPECT_LE(course.animation->currentFrame(), end) << "the section stays inside its hole";
+        EXPECT_TRUE(course.camy_lock);
+        EXPECT_FALSE(course.camx_lock);
+    }
+}
+
+}  // namespace
+}  // namespace nf
