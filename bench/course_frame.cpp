@@ -322,7 +322,8 @@ void BM_ThousandParticles(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandParticles)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The colour of the drawn greens under the ball, after the frame that showed them.
+// The colour of the drawn greens under the ball, as the game asks for it: in the frame's update,
+// after the machinery and the ball have moved since the last picture.
 void BM_ColourUnderPoint(benchmark::State& state) {
     cairo_surface_t* frame = frameOf(2436);
     const double paint = paintMs(frame);
@@ -331,9 +332,9 @@ void BM_ColourUnderPoint(benchmark::State& state) {
     rt::BitmapData sample(1, 1);
     std::vector<double> times;
     uint32_t seen = 0;
+    drawFrame(renderer, course, frame);
     for (auto _ : state) {
         course.step();
-        drawFrame(renderer, course, frame);
         const auto start = Clock::now();
         sample.fillRect({0, 0, 1, 1}, 0);
         sample.draw(*course.greens, rt::Matrix::translation(-course.ball->x(), -course.ball->y() - 14));
@@ -341,6 +342,7 @@ void BM_ColourUnderPoint(benchmark::State& state) {
         const double ms = msSince(start);
         state.SetIterationTime(ms / 1000);
         times.push_back(ms);
+        drawFrame(renderer, course, frame);
     }
     benchmark::DoNotOptimize(seen);
     report(state, times, paint);

@@ -5,16 +5,28 @@
 
 namespace rt {
 
+namespace {
+
+Matrix stageToFrame(const Stage& stage, const Window& window, cairo_surface_t* frame) {
+    return stageToWindow(window.scaleMode(), window.align(), stage.designWidth(), stage.designHeight(),
+                         cairo_image_surface_get_width(frame), cairo_image_surface_get_height(frame));
+}
+
+}  // namespace
+
 void renderStage(Renderer& renderer, const Stage& stage, const Window& window, cairo_surface_t* frame) {
     cairo_t* const cr = cairo_create(frame);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);
-    const Matrix toFrame = stageToWindow(window.scaleMode(), window.align(), stage.designWidth(),
-                                         stage.designHeight(), cairo_image_surface_get_width(frame),
-                                         cairo_image_surface_get_height(frame));
-    renderer.render(stage, frame, toFrame, false);
+    renderer.render(stage, frame, stageToFrame(stage, window, frame), false);
+}
+
+bool renderStageIfChanged(Renderer& renderer, const Stage& stage, const Window& window, cairo_surface_t* frame) {
+    if (renderer.showsAlready(stage, frame, stageToFrame(stage, window, frame))) return false;
+    renderStage(renderer, stage, window, frame);
+    return true;
 }
 
 }  // namespace rt

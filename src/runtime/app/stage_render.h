@@ -13,5 +13,7 @@ class Renderer;
 class Stage;
 
 void renderStage(Renderer& renderer, const Stage& stage, const Window& window, cairo_surface_t* frame);
+// The same, unless the frame already shows the stage as it is now; true when it drew.
+bool renderStageIfChanged(Renderer& renderer, const Stage& stage, const Window& window, cairo_surface_t* frame);
 
 }  // namespace rt

@@ -69,9 +69,11 @@ public:
         while (!set_.loop().quitRequested()) {
             gatherEvents();
             stepFrame(set_.input(), stage_, *game_, set_.loop());
-            if (!window_.minimised()) {
-                renderStage(renderer_, stage_, window_, window_.frame());
+            // An idle screen is neither drawn nor presented again, unless the system lost it.
+            if (!window_.minimised() &&
+                (renderStageIfChanged(renderer_, stage_, window_, window_.frame()) || exposed_)) {
                 window_.present();
+                exposed_ = false;
             }
             waitUntil(pacer.nextStart(SDL_GetPerformanceCounter()));
         }
@@ -102,7 +104,11 @@ private:
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED: lifecycle_.deactivate(); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED: lifecycle_.activate(); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        lifecycle_.activate();
+                        exposed_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
                     default: break;
                 }
                 break;
@@ -120,6 +126,7 @@ private:
     std::unique_ptr<Game> game_;
     Lifecycle lifecycle_;
     Renderer renderer_;
+    bool exposed_ = true;  // the window needs the frame presented again even if it is unchanged
 };
 
 }  // namespace

@@ -236,6 +236,7 @@ void Bitmap::drawContent(DrawContext& dc) const {
         colour.alphaMultiplier = 1;
     }
     if (alpha <= 0) return;
+    if (dc.shown) dc.shown->push_back({data_, data_->version()});
     cairo_surface_t* pixels = colour.isIdentity() ? data_->surface() : tinted(colour);
     cairo_set_source_surface(dc.cr, pixels, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(dc.cr),

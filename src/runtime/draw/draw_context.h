@@ -3,12 +3,23 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "runtime/scene/color_transform.h"
 #include "runtime/scene/geom.h"
 
 namespace rt {
 
+class BitmapData;
 class SpriteCache;
+
+// An image a render drew, and the version of its pixels then.
+struct ImageSeen {
+    std::weak_ptr<const BitmapData> image;
+    uint64_t version = 0;
+};
 
 struct DrawContext {
     cairo_t* cr = nullptr;        // matrix already set to the object's space
@@ -18,6 +29,7 @@ struct DrawContext {
     double strokeScale = 1;       // device pixels per unit of a non-scaling stroke's width
     Rect clip;                    // the device pixels being drawn: content wholly outside is skipped
     SpriteCache* sprites = nullptr;  // pictures of small library art; null where art is drawn from curves
+    std::vector<ImageSeen>* shown = nullptr;  // where images drawn are noted
 };
 
 // Whether `local` (in the object's space) can show inside dc.clip once widened by `margin` pixels.

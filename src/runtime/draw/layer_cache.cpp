@@ -77,13 +77,16 @@ Piece pieceOf(const DisplayObject& o, bool contentOnly, const Matrix& toLayer, c
     p.toLayer = toLayer;
     p.color = color;
     p.revision = o.revision();
+    p.placements = o.placements();
     p.box = toLayer.applyToRect(contentOnly ? o.contentBounds() : o.bounds(nullptr));
     return p;
 }
 
-// The drawn pieces of a container's children, as drawChild would draw them. Containers are walked
-// into (their own cacheAsBitmap is not needed inside this one); masked ones stay whole.
-void gatherChildren(const Container& c, const Matrix& toLayer, const ColorTransform& color, std::vector<Piece>& out) {
+// Visits the drawn pieces of a container's children, as drawChild would draw them, in drawing
+// order: visit(object, contentOnly, toLayer, color), which returns false to stop. Containers are
+// walked into (their own cacheAsBitmap is not needed inside this one); masked ones stay whole.
+template <class Visit>
+bool walkChildren(const Container& c, const Matrix& toLayer, const ColorTransform& color, Visit& visit) {
     for (const auto& child : c.children()) {
         const DisplayObject& o = *child;
         if (!o.visible() || o.isMask()) continue;
@@ -93,20 +96,64 @@ void gatherChildren(const Container& c, const Matrix& toLayer, const ColorTransf
         if (m.determinant() == 0) continue;
         const auto* inner = dynamic_cast<const Container*>(&o);
         if (inner && !o.mask()) {
-            if (!o.contentBounds().isEmpty()) out.push_back(pieceOf(o, true, m, ct));
-            gatherChildren(*inner, m, ct, out);
-        } else {
-            out.push_back(pieceOf(o, false, m, ct));
+            if (!o.contentBounds().isEmpty() && !visit(o, true, m, ct)) return false;
+            if (!walkChildren(*inner, m, ct, visit)) return false;
+        } else if (!visit(o, false, m, ct)) {
+            return false;
         }
     }
+    return true;
 }
 
-std::vector<Piece> gather(const DisplayObject& o) {
-    std::vector<Piece> out;
+template <class Visit>
+bool walk(const DisplayObject& o, Visit&& visit) {
     const auto* c = dynamic_cast<const Container*>(&o);
-    if (!c || !o.contentBounds().isEmpty()) out.push_back(pieceOf(o, true, Matrix::identity(), ColorTransform{}));
-    if (c) gatherChildren(*c, Matrix::identity(), ColorTransform{}, out);
+    if ((!c || !o.contentBounds().isEmpty()) && !visit(o, true, Matrix::identity(), ColorTransform{})) return false;
+    return !c || walkChildren(*c, Matrix::identity(), ColorTransform{}, visit);
+}
+
+std::vector<Piece> gather(const DisplayObject& o, size_t expected) {
+    std::vector<Piece> out;
+    out.reserve(expected);
+    walk(o, [&](const DisplayObject& p, bool contentOnly, const Matrix& m, const ColorTransform& ct) {
+        out.push_back(pieceOf(p, contentOnly, m, ct));
+        return true;
+    });
     return out;
+}
+
+// Where the moving pieces are now, when nothing else in the cached object changed since its last
+// render. Every change below the object moves its revision on by one; when the moving pieces'
+// own changes account for all of them, the still pieces are as drawn, and only the moving ones
+// need looking at.
+struct Moved {
+    size_t index;
+    Matrix toLayer;
+    ColorTransform color;
+};
+
+bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, std::vector<Moved>& moved) {
+    uint64_t expected = cache.revisionSeen;
+    for (size_t i = 0; i < cache.pieces.size(); ++i) {
+        const Piece& p = cache.pieces[i];
+        if (!p.moving) continue;
+        // A container's own content counts its children's changes too, which could hide a still one.
+        if (p.contentOnly) return false;
+        const DisplayObject& piece = *p.object;
+        if (!piece.visible()) return false;
+        expected += (piece.revision() - p.revision) + (piece.placements() - p.placements);
+        Matrix m = piece.matrix();
+        ColorTransform ct = piece.colorTransform();
+        const DisplayObject* q = piece.parent();
+        for (; q && q != &o; q = q->parent()) {
+            m = m.then(q->matrix());
+            ct = q->colorTransform().composedOver(ct);
+        }
+        if (!q) return false;  // no longer in the cached object
+        if (!holds(p.sweep, m.applyToRect(piece.bounds(nullptr)))) return false;
+        moved.push_back({i, m, ct});
+    }
+    return o.revision() == expected;
 }
 
 bool samePlace(const Piece& a, const Piece& b) {
@@ -409,6 +456,7 @@ void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, c
     for (const Cache::Region& r : cache.regions) {
         const auto spot = std::find_if(spots.begin(), spots.end(), [&](const Spot& s) { return s.region == &r; });
         if (spot == spots.end()) {  // out of view or out of the cached area: drawn where they are
+            if (!meet(toDevice.applyToRect(r.area), grown(pass.clip, 1))) continue;
             for (const size_t i : r.moving) drawPiece(pass, cache.pieces[i], toDevice, color);
             continue;
         }
@@ -477,19 +525,18 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
             cache->drawnStill != cache->stillVersion || cache->drawnRegions != cache->regionVersion)
             return false;
         if (o.revision() != cache->revisionSeen) {
-            std::vector<Piece> now = gather(o);
-            if (now.size() != cache->pieces.size()) return false;
-            for (size_t i = 0; i < now.size(); ++i) {
-                const Piece& old = cache->pieces[i];
-                if (old.object != now[i].object || old.contentOnly != now[i].contentOnly) return false;
-                if (!old.moving && !samePlace(old, now[i])) return false;
-                if (old.moving && !holds(old.sweep, now[i].box)) return false;
-                now[i].moving = old.moving;
-            }
+            std::vector<Moved> moved;
+            if (!onlyMovingChanged(o, *cache, moved)) return false;
             // The same pixels, with the moving pieces drawn where they are now.
-            std::swap(cache->pieces, now);
+            for (Moved& m : moved) {
+                std::swap(cache->pieces[m.index].toLayer, m.toLayer);
+                std::swap(cache->pieces[m.index].color, m.color);
+            }
             paint(pass, *cache, toDevice, color, alpha);
-            std::swap(cache->pieces, now);
+            for (Moved& m : moved) {
+                std::swap(cache->pieces[m.index].toLayer, m.toLayer);
+                std::swap(cache->pieces[m.index].color, m.color);
+            }
             return true;
         }
         paint(pass, *cache, toDevice, color, alpha);
@@ -502,7 +549,7 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
         cache->lastLook = want;  // first seen now, not changed
     }
     ++cache->renders;
-    std::vector<Piece> now = gather(o);
+    std::vector<Piece> now = gather(o, cache->pieces.size());
     track(*cache, now);
     cache->revisionSeen = o.revision();
 

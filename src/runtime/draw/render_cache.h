@@ -31,6 +31,7 @@ struct DisplayObject::RenderCache {
         Matrix toLayer;            // the piece's space onto the cached object's space
         ColorTransform color;      // composed from the cached object (exclusive) down to the piece
         uint64_t revision = 0;
+        uint64_t placements = 0;   // the object's placement count then
         Rect box;                  // bounds in the cached object's space
         uint64_t lastChange = 0;   // the render at which it last changed
         bool moving = false;       // changed on renders running: drawn on its own above the pixels

@@ -3,6 +3,10 @@
 
 #include <cairo.h>
 
+#include <vector>
+
+#include "runtime/draw/draw_context.h"
+
 #include "runtime/scene/color_transform.h"
 #include "runtime/scene/display_object.h"
 #include "runtime/scene/geom.h"
@@ -23,6 +27,7 @@ struct RenderPass {
     double strokeScale = 1;  // device pixels per unit of a non-scaling stroke's width
     Rect clip;               // device pixels that can change
     SpriteCache* sprites = nullptr;  // the renderer's pictures of small library art
+    std::vector<ImageSeen>* shown = nullptr;  // the images drawn, to tell when they change
 
     // A child as its parent shows it; hidden objects and masks are skipped.
     void drawChild(const DisplayObject& o, const Matrix& parentToDevice, const ColorTransform& parentColor) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/draw/bitmap.h"
 #include "runtime/draw/draw_context.h"
 #include "runtime/draw/render_pass.h"
 #include "runtime/scene/container.h"
@@ -82,6 +83,7 @@ void RenderPass::drawContentOnly(const DisplayObject& o, const Matrix& toDevice,
     dc.clip = clip;
     // Inside a cache the art is drawn once, so from its curves; a sample reads a pixel or two.
     dc.sprites = insideCache || readOnly ? nullptr : sprites;
+    dc.shown = shown;
     o.drawContent(dc);
 }
 
@@ -132,6 +134,14 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& root
     pass.strokeScale = std::sqrt(std::abs(rootToDevice.determinant()));
     pass.clip = {x1, y1, x2 - x1, y2 - y1};
     pass.sprites = &sprites_;
+    if (!options.readCaches) {
+        lastRoot_ = &root;
+        lastTarget_ = cairo_get_target(cr);
+        lastRevision_ = root.revision();
+        lastMatrix_ = rootToDevice;
+        shown_.clear();
+        pass.shown = &shown_;
+    }
     pass.readOnly = options.readCaches;
     if (pass.readOnly) pass.useCaches = true;
     if (!(pass.readOnly && root.cacheAsBitmap() && drawFromCache(pass, root, rootToDevice, ColorTransform{})))
@@ -148,6 +158,15 @@ void Renderer::render(const DisplayObject& root, cairo_surface_t* target, const 
     render(root, cr, rootToDevice, options);
     cairo_destroy(cr);
     cairo_surface_flush(target);
+}
+
+bool Renderer::showsAlready(const DisplayObject& root, const cairo_surface_t* target, const Matrix& rootToDevice) const {
+    if (&root != lastRoot_ || target != lastTarget_ || root.revision() != lastRevision_ || !(rootToDevice == lastMatrix_))
+        return false;
+    return std::all_of(shown_.begin(), shown_.end(), [](const ImageSeen& seen) {
+        const auto image = seen.image.lock();
+        return image && image->version() == seen.version;
+    });
 }
 
 bool writePng(cairo_surface_t* surface, const char* path) {

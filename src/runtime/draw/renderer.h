@@ -3,6 +3,9 @@
 
 #include <cairo.h>
 
+#include <vector>
+
+#include "runtime/draw/draw_context.h"
 #include "runtime/draw/sprite_cache.h"
 #include "runtime/scene/display_object.h"
 
@@ -30,10 +33,21 @@ public:
     void render(const DisplayObject& root, cairo_t* cr, const Matrix& rootToDevice,
                 const RenderOptions& options);
 
+    // Whether the last render drew `root` onto `target` through `rootToDevice` and nothing it
+    // drew has changed since: the tree, or the pixels of an image it showed. A window skips
+    // drawing and presenting such frames, so an idle screen costs little.
+    bool showsAlready(const DisplayObject& root, const cairo_surface_t* target, const Matrix& rootToDevice) const;
+
     const SpriteCache& sprites() const { return sprites_; }
 
 private:
     SpriteCache sprites_;  // kept from render to render, so art shown every frame is pictured once
+    // What the last render drew.
+    const DisplayObject* lastRoot_ = nullptr;
+    const cairo_surface_t* lastTarget_ = nullptr;
+    uint64_t lastRevision_ = 0;
+    Matrix lastMatrix_;
+    std::vector<ImageSeen> shown_;
 };
 
 // Writes an ARGB32 surface as a PNG file; false (and traced) on failure.

@@ -8,6 +8,9 @@ namespace rt {
 
 namespace {
 
+// A miter longer than this many stroke widths becomes a bevel (corners sharper than about 11 degrees).
+constexpr double kMiterLimit = 10;
+
 double channel(uint32_t argb, int shift) { return ((argb >> shift) & 0xFF) / 255.0; }
 
 // The straight colour a transform makes of `argb`, channel by channel, before clamping.
@@ -177,6 +180,7 @@ void strokePath(cairo_t* cr, const Stroke& s, const DrawContext& dc) {
     setSourceArgb(cr, dc.color.apply(s.argb));
     cairo_set_line_cap(cr, capOf(s.cap));
     cairo_set_line_join(cr, joinOf(s.join));
+    cairo_set_miter_limit(cr, kMiterLimit);
     if (s.scales && s.width > 0) {
         cairo_set_line_width(cr, s.width);
         cairo_stroke(cr);

@@ -36,7 +36,7 @@ const DisplayObject& DisplayObject::root() const {
 void DisplayObject::transformChanged() {
     inverse_ = matrix_.inverted();
     dropConcatenated();
-    if (parent_) parent_->invalidate();
+    placementChanged();
 }
 
 void DisplayObject::attachedTo(Container* parent) {
@@ -101,19 +101,19 @@ void DisplayObject::setMatrix(const Matrix& m) {
 void DisplayObject::setAlpha(double a) {
     if (colorTransform_.alphaMultiplier == a) return;
     colorTransform_.alphaMultiplier = a;
-    if (parent_) parent_->invalidate();
+    placementChanged();
 }
 
 void DisplayObject::setVisible(bool v) {
     if (visible_ == v) return;
     visible_ = v;
-    if (parent_) parent_->invalidate();
+    placementChanged();
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
     if (colorTransform_ == ct) return;
     colorTransform_ = ct;
-    if (parent_) parent_->invalidate();
+    placementChanged();
 }
 
 // --- spaces ---
@@ -337,6 +337,11 @@ void DisplayObject::removeField(std::string_view key) {
 
 void DisplayObject::invalidate() {
     for (DisplayObject* o = this; o; o = o->parent_) ++o->revision_;
+}
+
+void DisplayObject::placementChanged() {
+    ++placements_;
+    if (parent_) parent_->invalidate();
 }
 
 }  // namespace rt

@@ -126,6 +126,10 @@ public:
     // Changes whenever anything that affects how this subtree draws changes (its content, a
     // descendant, a descendant's transform). Its own transform relative to the parent doesn't count.
     uint64_t revision() const { return revision_; }
+    // Counts changes of how this object is placed in its parent (transform, alpha, visibility,
+    // colour transform). Each change, like each invalidate() below, moves every ancestor's revision
+    // on by exactly one, so a cache can tell whether anything changed besides pieces it watches.
+    uint64_t placements() const { return placements_; }
     // Marks this object's drawing as changed and tells the ancestors.
     void invalidate();
 
@@ -138,6 +142,7 @@ protected:
     friend class Container;
     virtual void attachedTo(Container* parent);
     void transformChanged();
+    void placementChanged();
 
 private:
     void rebuildMatrix();
@@ -172,6 +177,7 @@ private:
     double cacheScale_ = 1;
     std::map<std::string, Value, std::less<>> fields_;
     uint64_t revision_ = 1;
+    uint64_t placements_ = 0;
     std::unique_ptr<RenderCache> renderCache_;
 
     // Caches for the hit tests the physics runs thousands of times between transform changes. A

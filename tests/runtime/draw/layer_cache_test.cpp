@@ -122,11 +122,16 @@ TEST(LayerCache, AnEasingZoomIsServedFromStepsWithoutAJump) {
 
 TEST(LayerCache, TheColourUnderAPointIsReadFromTheLastPictureAndMatchesAFullDrawing) {
     Floor floor;
+    const auto bar = floor.wheel->childAt(0);  // turned on its own, as a leaf of art is
+    const auto spin = [&](int frame) {
+        bar->setRotation(frame * 23);
+        bar->setX(frame * 2);
+    };
     for (int frame = 1; frame <= 4; ++frame) {
-        floor.step(frame);
+        spin(frame);
         floor.cached(Matrix::identity());
     }
-    floor.step(5);  // the wheel moved since the picture was drawn
+    spin(5);  // the bar moved since the picture was drawn
     auto still = std::static_pointer_cast<Shape>(floor.layer->childAt(4));
     const auto expectSamplesMatch = [&](const char* when) {
         SCOPED_TRACE(when);

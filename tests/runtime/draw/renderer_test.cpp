@@ -266,6 +266,41 @@ TEST(RendererStrokes, NonScalingStrokesKeepTheirWidthInDesignUnits) {
     }
 }
 
+TEST(RendererIdle, AFrameIsKnownToShowTheSceneUntilSomethingInItChanges) {
+    auto root = std::make_shared<Container>();
+    auto piece = filledRect(0, 0, 4, 4, 0xFF2080FF);
+    auto pixels = std::make_shared<BitmapData>(2, 2, 0xFFFF0000);
+    auto image = std::make_shared<Bitmap>(pixels);
+    image->setPosition(6, 0);
+    root->addChild(piece);
+    root->addChild(image);
+    BitmapData frame(12, 6), other(12, 6);
+    Renderer renderer;
+    const Matrix view = Matrix::identity();
+    EXPECT_FALSE(renderer.showsAlready(*root, frame.surface(), view));  // nothing drawn yet
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool stillShown;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, true},
+        {"a child moved", [&] { piece->setX(1); }, false},
+        {"an image's pixels changed", [&] { pixels->setPixel32(0, 0, 0xFF00FF00); }, false},
+        {"a child hidden", [&] { image->setVisible(false); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        renderer.render(*root, frame.surface(), view);
+        step.change();
+        EXPECT_EQ(renderer.showsAlready(*root, frame.surface(), view), step.stillShown);
+    }
+    renderer.render(*root, frame.surface(), view);
+    EXPECT_FALSE(renderer.showsAlready(*root, other.surface(), view));  // another picture
+    EXPECT_FALSE(renderer.showsAlready(*root, frame.surface(), Matrix::scaling(2, 2)));  // shown larger
+    EXPECT_TRUE(renderer.showsAlready(*root, frame.surface(), view));
+}
+
 TEST(RendererImage, ASmallSceneMatchesItsStoredReference) {
     auto root = std::make_shared<Container>();
     auto backdrop = std::make_shared<Shape>();
