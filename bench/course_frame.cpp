@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -37,11 +37,18 @@ constexpr int kArtwork = 300;
 constexpr int kMoving = 20;
 constexpr int kSymbols = 40;  // artwork symbols the clips are made of
 
-using Clock = std::chrono::steady_clock;
+// Times are the drawing thread's own processor time: the machines these run on are shared, and
+// wall time there counts other programs' work too.
+struct Clock {
+    using time_point = double;  // ms
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    }
+};
 
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+double msSince(Clock::time_point start) { return Clock::now() - start; }
 
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;

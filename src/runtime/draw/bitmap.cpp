@@ -230,11 +230,7 @@ void Bitmap::drawContent(DrawContext& dc) const {
     // Alpha alone is applied while painting; any other change of colour needs transformed pixels.
     // An alpha multiplier can stay out of those pixels unless an alpha offset comes after it.
     ColorTransform colour = dc.color;
-    double alpha = 1;
-    if (colour.alphaOffset == 0) {
-        alpha = colour.alphaMultiplier;
-        colour.alphaMultiplier = 1;
-    }
+    const double alpha = paintAlpha(colour);
     if (alpha <= 0) return;
     if (dc.shown) dc.shown->push_back({data_, data_->version()});
     cairo_surface_t* pixels = colour.isIdentity() ? data_->surface() : tinted(colour);

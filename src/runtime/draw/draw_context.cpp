@@ -1,6 +1,20 @@
 #include "runtime/draw/draw_context.h"
 
+#include <algorithm>
+
 namespace rt {
+
+double paintAlpha(ColorTransform& baked) {
+    if (baked.alphaOffset != 0) return 1;
+    const double alpha = baked.alphaMultiplier;
+    baked.alphaMultiplier = 1;
+    return alpha;
+}
+
+Rect intersectionOf(const Rect& a, const Rect& b) {
+    const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    return {l, t, std::max(0.0, std::min(a.right(), b.right()) - l), std::max(0.0, std::min(a.bottom(), b.bottom()) - t)};
+}
 
 bool mayShow(const DrawContext& dc, const Rect& local, double margin) {
     const Rect r = dc.toDevice.applyToRect(local);

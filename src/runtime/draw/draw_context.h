@@ -32,6 +32,13 @@ struct DrawContext {
     std::vector<ImageSeen>* shown = nullptr;  // where images drawn are noted
 };
 
+// Takes the alpha that can be applied while painting out of `baked` (the colour transform to bake
+// into pixels) and returns it: the alpha multiplier, unless an alpha offset comes after it.
+double paintAlpha(ColorTransform& baked);
+
+// The part two rectangles share (empty, of zero size, when they don't meet).
+Rect intersectionOf(const Rect& a, const Rect& b);
+
 // Whether `local` (in the object's space) can show inside dc.clip once widened by `margin` pixels.
 bool mayShow(const DrawContext& dc, const Rect& local, double margin = 1);
 

@@ -56,11 +56,6 @@ Rect both(const Rect& a, const Rect& b) {
     return {l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
 }
 
-Rect common(const Rect& a, const Rect& b) {
-    const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-    return {l, t, std::max(0.0, std::min(a.right(), b.right()) - l), std::max(0.0, std::min(a.bottom(), b.bottom()) - t)};
-}
-
 bool holds(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
 }
@@ -344,7 +339,7 @@ bool chooseArea(const RenderPass& pass, const DisplayObject& o, const Matrix& li
     }
     // The view in the object's space, widened by half of it on every side.
     const Rect seen = toDevice.inverted().applyToRect(pass.clip);
-    area = common(local, grown(seen, std::max(seen.width, seen.height) / 2));
+    area = intersectionOf(local, grown(seen, std::max(seen.width, seen.height) / 2));
     const Rect shown = linear.applyToRect(area);
     return (shown.width + 2 * kPad) * (shown.height + 2 * kPad) <= kMaxPixels && shown.width + 2 * kPad <= kMaxSide &&
            shown.height + 2 * kPad <= kMaxSide;
@@ -443,7 +438,7 @@ void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, c
             cairo_identity_matrix(cr);
             cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            const Rect c = common(area, pass.clip);
+            const Rect c = intersectionOf(area, pass.clip);
             cairo_rectangle(cr, std::floor(c.x), std::floor(c.y), std::ceil(c.right()) - std::floor(c.x),
                             std::ceil(c.bottom()) - std::floor(c.y));
             for (const Spot& s : spots) cairo_rectangle(cr, s.x, s.y, s.w, s.h);
@@ -494,7 +489,7 @@ bool serves(const RenderPass& pass, const Cache& cache, const Cache::Look& want,
     const double k = zoomRatio(want, cache.drawnLook);
     if (!(k >= kLeastRatio && k <= kMostRatio)) return false;
     if (cache.whole) return true;
-    const Rect needed = common(toDevice.inverted().applyToRect(pass.clip), cache.area);
+    const Rect needed = intersectionOf(toDevice.inverted().applyToRect(pass.clip), cache.area);
     return needed.isEmpty() || holds(cache.area, needed);
 }
 
@@ -506,11 +501,7 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
     // baked in. An alpha offset comes after the multiplier, so then alpha is baked in too.
     Cache::Look want;
     want.color = color;
-    double alpha = 1;
-    if (color.alphaOffset == 0) {
-        alpha = color.alphaMultiplier;
-        want.color.alphaMultiplier = 1;
-    }
+    const double alpha = paintAlpha(want.color);
     const double scale = o.cacheScale() > 0 ? o.cacheScale() : 1;
     want.a = toDevice.a * scale;
     want.b = toDevice.b * scale;

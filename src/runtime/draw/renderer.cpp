@@ -19,11 +19,6 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_set_matrix(cr, &cm);
 }
 
-Rect intersection(const Rect& a, const Rect& b) {
-    const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-    return {l, t, std::max(0.0, std::min(a.right(), b.right()) - l), std::max(0.0, std::min(a.bottom(), b.bottom()) - t)};
-}
-
 // A mask's coverage is where it draws, however transparent its colours: every alpha becomes opaque.
 ColorTransform coverageOnly() {
     ColorTransform ct;
@@ -92,7 +87,7 @@ void RenderPass::drawMasked(const DisplayObject& o, const DisplayObject& mask, c
     const Matrix maskToDevice = mask.concatenatedMatrix().then(globalToDevice);
     const Rect maskArea = maskToDevice.applyToRect(mask.bounds(nullptr));
     RenderPass inner = *this;
-    inner.clip = intersection(clip, maskArea);
+    inner.clip = intersectionOf(clip, maskArea);
     if (inner.clip.isEmpty()) return;  // nothing shows through a mask that covers nothing here
     // Both groups only need the pixels the mask can cover.
     cairo_save(cr);

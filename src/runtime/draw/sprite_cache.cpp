@@ -70,13 +70,8 @@ bool SpriteCache::paint(const std::shared_ptr<const VectorShape>& art, const Rec
     const double scale = std::exp2(step / kStepsPerOctave);
     if ((artBounds.width * scale + 2 * kPad) * (artBounds.height * scale + 2 * kPad) > kMaxPicturePixels) return false;
 
-    // Alpha is applied while painting unless an alpha offset comes after it.
     Key key{art.get(), step, dc.color};
-    double alpha = 1;
-    if (key.color.alphaOffset == 0) {
-        alpha = key.color.alphaMultiplier;
-        key.color.alphaMultiplier = 1;
-    }
+    const double alpha = paintAlpha(key.color);
     if (alpha <= 0) return true;
     // Tints vary smoothly (a random amount for each particle, a colour that cycles): looks within
     // a few steps of a channel share one picture.
