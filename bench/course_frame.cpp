@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "frame_timing.h"
+
 #include "core/pmanager.h"
 #include "runtime/art/art_library.h"
 #include "runtime/draw/bitmap.h"
@@ -30,6 +32,11 @@
 
 namespace {
 
+using bench::Clock;
+using bench::msSince;
+using bench::paintMs;
+using bench::percentile;
+
 constexpr double kDesignWidth = 2436;
 constexpr double kDesignHeight = 1125;
 constexpr int kFloors = 9;
@@ -37,45 +44,13 @@ constexpr int kArtwork = 300;
 constexpr int kMoving = 20;
 constexpr int kSymbols = 40;  // artwork symbols the clips are made of
 
-// Times are the drawing thread's own processor time: the machines these run on are shared, and
-// wall time there counts other programs' work too.
-struct Clock {
-    using time_point = double;  // ms
-    static time_point now() {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-    }
-};
 
-double msSince(Clock::time_point start) { return Clock::now() - start; }
-
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(std::ceil(p * v.size())) - 1);
-    return v[i];
-}
 
 cairo_surface_t* frameOf(int width) {
     const int height = static_cast<int>(std::round(kDesignHeight * width / kDesignWidth));
     return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
 }
 
-// The reference: the median of 40 full-screen opaque paints onto `target`.
-double paintMs(cairo_surface_t* target) {
-    std::vector<double> times;
-    cairo_t* cr = cairo_create(target);
-    for (int i = 0; i < 40; ++i) {
-        const auto start = Clock::now();
-        cairo_set_source_rgb(cr, 0.2, 0.4, 0.1 + i * 0.01);
-        cairo_paint(cr);
-        cairo_surface_flush(target);
-        times.push_back(msSince(start));
-    }
-    cairo_destroy(cr);
-    return percentile(times, 0.5);
-}
 
 // Median, 95th percentile and the reference beside them, in ms and as multiples of the reference.
 void report(benchmark::State& state, const std::vector<double>& ms, double paint) {

@@ -3,6 +3,8 @@
 // whole stage drawn, while the camera eases its pan and zoom every frame. Figures at full size
 // and at half size, each beside a full-screen opaque paint of the same size measured in the run.
 
+#include "frame_timing.h"
+
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -29,17 +31,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(std::ceil(p * v.size())) - 1);
-    return v[i];
-}
+using bench::Clock;
+using bench::msSince;
+using bench::paintMs;
+using bench::percentile;
 
 struct Game {
     std::unique_ptr<rt::StoreService> stores = rt::makeMemoryStores();
@@ -71,19 +66,6 @@ Game& Shared() {
     return game;
 }
 
-double PaintMs(cairo_surface_t* target) {
-    std::vector<double> times;
-    cairo_t* cr = cairo_create(target);
-    for (int i = 0; i < 40; ++i) {
-        const auto start = Clock::now();
-        cairo_set_source_rgb(cr, 0.2, 0.4, 0.1 + i * 0.01);
-        cairo_paint(cr);
-        cairo_surface_flush(target);
-        times.push_back(msSince(start));
-    }
-    cairo_destroy(cr);
-    return percentile(times, 0.5);
-}
 
 // range(0): the hole; range(1): the frame's width in pixels.
 void BM_CourseViewFrame(benchmark::State& state) {
@@ -101,7 +83,7 @@ void BM_CourseViewFrame(benchmark::State& state) {
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     const rt::Matrix toDevice = rt::Matrix::scaling(width / 2436.0, height / 1125.0);
     rt::Renderer renderer;
-    const double paint = PaintMs(target);
+    const double paint = paintMs(target);
     std::vector<double> ms, logic;
     int i = 0;
     for (auto _ : state) {
