@@ -5,29 +5,19 @@
 
 #include "frame_timing.h"
 
+#include "headless_game.h"
+
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "course/course.h"
-#include "course/course_maker.h"
 #include "enums/courses.h"
-#include "runtime/app/clock.h"
-#include "runtime/app/frame_step.h"
-#include "runtime/app/headless_window.h"
-#include "runtime/app/service_set.h"
 #include "runtime/draw/renderer.h"
-#include "runtime/host/host.h"
 #include "runtime/scene/stage.h"
-#include "runtime/scene/trace.h"
-#include "runtime/sound/sound.h"
-#include "runtime/store/local_store.h"
-#include "shell/main.h"
 
 namespace {
 
@@ -36,40 +26,11 @@ using bench::msSince;
 using bench::paintMs;
 using bench::percentile;
 
-struct Game {
-    std::unique_ptr<rt::StoreService> stores = rt::makeMemoryStores();
-    rt::Stage stage;
-    rt::HeadlessWindow window{{2436, 1125}};
-    std::unique_ptr<rt::Host> host = rt::makeHeadlessHost(2436, 1125, {"default", "", "en-GB"});
-    rt::FrameClock clock;
-    rt::ServiceSet set{stage, *stores, *host, window, clock, 1, rt::makeHeadlessSound};
-    nf::Main main;
-    int frame = 0;
-
-    Game() {
-        rt::setTraceSink([](std::string_view) {});
-        main.makers.course = nf::CourseMaker(nullptr, nullptr);
-        main.start(set.services());
-        Step(280);
-    }
-    ~Game() { stage.removeChildren(); }
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            clock.setFrame(++frame);
-            rt::stepFrame(set.input(), stage, main, set.loop());
-        }
-    }
-};
-
-Game& Shared() {
-    static Game game;
-    return game;
-}
-
+using Game = bench::HeadlessGame;
 
 // range(0): the hole; range(1): the frame's width in pixels.
 void BM_CourseViewFrame(benchmark::State& state) {
-    Game& game = Shared();
+    Game& game = Game::Shared();
     const int hole = static_cast<int>(state.range(0));
     const int width = static_cast<int>(state.range(1));
     const int height = static_cast<int>(std::round(1125.0 * width / 2436));
