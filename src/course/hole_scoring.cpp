@@ -107,9 +107,14 @@ void Course::PlayDrop(rt::DisplayObject* clip, double surfacez, int holetype) {
                 playSound("snd_tsss01", SChan::gen, 0.7, 0, pan);
                 BallParticles(PType::steam, 8, 0.9, 6);
             }
+            BallParticles(PType::water, 4, 0.4);
+            // The keep's circus pool throws the ball back into the ring: it is put out, not lost.
+            if (IsKeep(courseID) && current_hole == C0holes::arena2) {
+                ball.ball_mode = BMode::normal;
+                break;
+            }
             ShowBallDrop("drown");
             ball.Ball_Dead(*this);
-            BallParticles(PType::water, 4, 0.4);
             break;
         case HoleType::holetrap:
         case HoleType::hole:

@@ -4,6 +4,7 @@
 #include "core/set.h"
 #include "core/sfx.h"
 #include "course/course.h"
+#include "coursecode/course0_zones_arena.h"
 #include "enums/collections.h"
 #include "enums/platform.h"
 #include "enums/play.h"
@@ -38,6 +39,7 @@ void Course0_Zones::FrameZones(PlayField& course, BallManager& ball) {
     const int hole = course.current_hole;
     if (hole >= 0 && hole < C0holes::total && kBranches[static_cast<std::size_t>(hole)])
         (this->*kBranches[static_cast<std::size_t>(hole)])(course, ball);
+    if (hole >= C0holes::arena1 && hole <= C0holes::arena3) Course0ArenaGroup(*this, course, ball);
     if (hole < course.holeTot && ball.size <= 1.5 && ball.pottable) holecheckflag(course, ball, hole);
 }
 

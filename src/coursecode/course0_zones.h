@@ -1,8 +1,8 @@
 #pragma once
 // The keep's zone script: every physics pass declares the current hole's zones, hazards and
 // transfers in a fixed order, then runs the cup test while holes remain and the ball is neither
-// oversized nor kept out of the cup. Each hole is one branch; a hole without a branch yet plays on
-// its floors and cup alone.
+// oversized nor kept out of the cup. Each hole is one branch; the arena holes share rows after
+// their own.
 
 #include <array>
 
@@ -20,10 +20,16 @@ private:
     void Rainforest1(PlayField& course, BallManager& ball);
     void Rainforest2(PlayField& course, BallManager& ball);
     void Rainforest3(PlayField& course, BallManager& ball);
-    // The aquarium, cloud-city and archive holes (course0_zones_aquarium.cpp, _cloudcity, _archive).
+    // The other holes, by group (course0_zones_aquarium.cpp, _arena, _science, _cloudcity, _archive).
     void Aquarium1(PlayField& course, BallManager& ball);
     void Aquarium2(PlayField& course, BallManager& ball);
     void Aquarium3(PlayField& course, BallManager& ball);
+    void Arena1(PlayField& course, BallManager& ball);
+    void Arena2(PlayField& course, BallManager& ball);
+    void Arena3(PlayField& course, BallManager& ball);
+    void Science1(PlayField& course, BallManager& ball);
+    void Science2(PlayField& course, BallManager& ball);
+    void Science3(PlayField& course, BallManager& ball);
     void CloudCity1(PlayField& course, BallManager& ball);
     void CloudCity2(PlayField& course, BallManager& ball);
     void CloudCity3(PlayField& course, BallManager& ball);
@@ -35,8 +41,8 @@ private:
     static constexpr std::array<Branch, C0holes::total> kBranches{
         &Course0_Zones::Rainforest1, &Course0_Zones::Rainforest2, &Course0_Zones::Rainforest3,
         &Course0_Zones::Aquarium1,   &Course0_Zones::Aquarium2,   &Course0_Zones::Aquarium3,
-        nullptr,                     nullptr,                     nullptr,  // the arena
-        nullptr,                     nullptr,                     nullptr,  // the science holes
+        &Course0_Zones::Arena1,      &Course0_Zones::Arena2,      &Course0_Zones::Arena3,
+        &Course0_Zones::Science1,    &Course0_Zones::Science2,    &Course0_Zones::Science3,
         &Course0_Zones::CloudCity1,  &Course0_Zones::CloudCity2,  &Course0_Zones::CloudCity3,
         &Course0_Zones::Archive1,    &Course0_Zones::Archive2,    &Course0_Zones::Archive3};
 };

@@ -70,5 +70,22 @@ TEST_F(KeepZones, ThePilotHolesHazardsAndTransfersCatchTheBall) {
     }
 }
 
+TEST_F(KeepZones, TheCircusPoolPutsAFireballOutAndThrowsItBackWithoutALoss) {
+    Course& course = BallOn(C0holes::arena2, 5, "pool01");
+    const int strokes = course.ball.stroke;
+    const int died = course.coursesave.integer("hole_died");
+    course.ball.ball_mode = BMode::fireball;
+    for (int i = 0; i < 3 && course.mode == Mode::inplay; ++i) course.Update();
+    ASSERT_EQ(course.mode, Mode::inmodel) << "the pool takes the ball";
+    EXPECT_EQ(course.ball.ball_mode, BMode::normal);
+    int held = 0;
+    for (; held < 90 && course.mode != Mode::inplay; ++held) course.Update();
+    EXPECT_EQ(course.mode, Mode::inplay);
+    EXPECT_NEAR(held, 36, 2) << "frames held: 1200 ms";
+    EXPECT_EQ(course.ball.cfloor, 4) << "thrown back into the ring";
+    EXPECT_EQ(course.coursesave.integer("hole_died"), died);
+    EXPECT_EQ(course.ball.stroke, strokes);
+}
+
 }  // namespace
 }  // namespace nf
