@@ -13,23 +13,58 @@ namespace nf {
 
 namespace {
 
-// How each hole is set up when its build-in comes: the section's successor, its ambience and
-// build sound, the ball's materials, the camera and the waypoint.
+// How the camera is set up with a hole: its target (when it has one) and which axes follow.
+enum class HoleCamera {
+    unchanged,      // no target, the follow left as the hole start set it
+    xFree,          // no target, x follows
+    xFreeYLocked,   // no target, x follows and y stays
+    targetXFree,    // to the target, x follows
+    targetYLocked,  // to the target, x follows and y stays
+    targetLocked,   // to the target, both axes stay
+};
+
+// How each hole is set up when its build-in comes: the section's successor, its ambience when the
+// build plays and when it is shown finished (a hole built in while the last one's loop still runs
+// changes loop on a cue), the build sound, the ball's materials, the camera and the waypoint.
 struct HoleSetup {
     const char* nextLabel;
-    const char* ambience;
-    double ambienceVolume;
+    const char* ambience;  // null: none
+    const char* ambienceShown;  // the loop of a build shown finished
+    double ambienceVolume, ambienceShownVolume;
     const char* buildSound;  // null: none
     double buildVolume;
     int surface, wall;
+    HoleCamera camera;
     double camx, camy;
     int waypointFloor;  // 0: no waypoint
 };
 
+constexpr int kNoRollingSound = -1;  // a surface material that makes no rolling sound
+
 constexpr HoleSetup kSetups[] = {
-    {"rainforest2", "snd_rainforestloop", 1, nullptr, 0, MatID::grass, MatID::grass, 0, 40, 0},
-    {"rainforest3", "snd_rainforestloop", 1, "snd_treetopbuild", 1.2, MatID::wood, MatID::wood, -200, 0, 0},
-    {"aquarium1", "snd_zooloop", 0.4, "snd_zoobuild", 1.4, MatID::concrete, MatID::concrete, 370, 150, 3},
+    {"rainforest2", "snd_rainforestloop", "snd_rainforestloop", 1, 1, nullptr, 0, MatID::grass, MatID::grass,
+     HoleCamera::targetYLocked, 0, 40, 0},
+    {"rainforest3", "snd_rainforestloop", "snd_rainforestloop", 1, 1, "snd_treetopbuild", 1.2, MatID::wood,
+     MatID::wood, HoleCamera::targetYLocked, -200, 0, 0},
+    {"aquarium1", "snd_zooloop", "snd_zooloop", 0.4, 0.4, "snd_zoobuild", 1.4, MatID::concrete, MatID::concrete,
+     HoleCamera::targetYLocked, 370, 150, 3},
+    {"aquarium2", "snd_lakeloop", "snd_lakeloop", 0.4, 0.4, "snd_flood", 1.4, MatID::concrete, MatID::concrete,
+     HoleCamera::xFree, 0, 0, 5},
+    {"aquarium3", "snd_underwaterloop", "snd_underwaterloop", 0.7, 0.7, "snd_subdock", 1.2, MatID::concrete,
+     MatID::glass, HoleCamera::xFreeYLocked, 0, 0, 0},
+    {"traindepart", "snd_underwaterloop", "snd_underwaterloop", 0.7, 0.7, nullptr, 0, MatID::concrete, MatID::glass,
+     HoleCamera::targetXFree, -350, -50, 0},
+    {"arena2", "snd_underwaterloop", "snd_arenaloop", 0.7, 0.4, "snd_stadiumbuild", 1.4, MatID::concrete,
+     MatID::metal, HoleCamera::targetXFree, 120, -250, 0},
+    {"arena3", "snd_arenaloop", "snd_arenaloop", 0.4, 0.4, "snd_fireworklaunch1", 0.5, MatID::concrete, MatID::metal,
+     HoleCamera::targetLocked, 30, -80, 4},
+    {"science1", "snd_arenaloop", "snd_arenaloop", 0.4, 0.4, "snd_fireworklaunch2", 0.5, MatID::grass, MatID::wood,
+     HoleCamera::unchanged, 0, 0, 0},
+    {"science2", nullptr, nullptr, 0, 0, nullptr, 0, MatID::glass, MatID::glass, HoleCamera::unchanged, 0, 0, 0},
+    {"science3", nullptr, "snd_quantumloop", 0, 0.6, nullptr, 0, kNoRollingSound, MatID::glass, HoleCamera::xFree,
+     0, 0, 4},
+    {"cloudcity1", nullptr, "snd_atomloop", 0, 1, nullptr, 0, kNoRollingSound, MatID::glass, HoleCamera::unchanged,
+     0, 0, 0},
 };
 
 }  // namespace
@@ -51,18 +86,34 @@ void Course0_Control::BuildIn(Course& course) {
     const HoleSetup& setup = kSetups[hole];
     StateAnim(0, 0, {.label = C0holes::names[hole], .nextlabel = setup.nextLabel});
     if (stateresult != kStarted && stateresult != kJumped) return;
-    SFX::playSound(setup.ambience, SChan::envloop, setup.ambienceVolume, -1);
-    if (stateresult == kStarted) {
+    const bool started = stateresult == kStarted;
+    if (const char* loop = started ? setup.ambience : setup.ambienceShown)
+        SFX::playSound(loop, SChan::envloop, started ? setup.ambienceVolume : setup.ambienceShownVolume, -1);
+    if (started) {
         if (setup.buildSound)
             SFX::playSound(setup.buildSound, SChan::long_, setup.buildVolume);
-        else
+        else if (hole == 0)
             SFX::stopSound(SChan::music);  // the first hole's build is played in silence
     }
     course.ball.main_surfID = setup.surface;
     course.ball.main_wallID = setup.wall;
-    course.CamGo(setup.camx, setup.camy);
-    course.camx_lock = false;
-    course.camy_lock = true;
+    switch (setup.camera) {
+        case HoleCamera::unchanged:
+            break;
+        case HoleCamera::targetLocked:
+            course.CamGo(setup.camx, setup.camy, true);
+            break;
+        case HoleCamera::targetXFree:
+        case HoleCamera::targetYLocked:
+            course.CamGo(setup.camx, setup.camy);
+            [[fallthrough]];
+        case HoleCamera::xFree:
+        case HoleCamera::xFreeYLocked:
+            course.camx_lock = false;
+            if (setup.camera == HoleCamera::targetYLocked || setup.camera == HoleCamera::xFreeYLocked)
+                course.camy_lock = true;
+            break;
+    }
     if (setup.waypointFloor) {
         auto* clip = Zones::GetClip(course, setup.waypointFloor, "waypoint1");
         waypoint = clip ? std::dynamic_pointer_cast<rt::Clip>(clip->shared_from_this()) : nullptr;
