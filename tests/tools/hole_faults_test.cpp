@@ -23,7 +23,8 @@ const json kGoodHole = json::parse(R"({
 })");
 
 const char* kLocation = R"({"location": 0, "greens": "TestGreens", "animation": "TestAnim", "mask": "TestMask",
-  "palette": {"tops": ["#111111", "#222222", "#333333", "#444444", "#555555", "#666666", "#777777", "#888888", "#999999"]}})";
+  "palette": {"tops": ["#111111", "#222222", "#333333", "#444444", "#555555", "#666666", "#777777", "#888888", "#999999"]},
+  "scenery": {"hedge": [{"d": "M -4 0 L 4 0 L 0 -6 Z", "fill": "#2f6b2f"}]}})";
 
 class HoleFaults : public ::testing::Test {
 protected:
@@ -106,6 +107,39 @@ TEST_F(HoleFaults, BrokenHolesNameFileHoleAndElement) {
          "keep/rainforest1.json: rainforest1: props[0]: no scenery \"palm\" in the location"},
         {R"({"machinery": {"cues": [{"label": "snd_intro", "frame": 24}]}})",
          "keep/rainforest1.json: rainforest1: cues[0]: frame 24 is not in the build-in before the \"ball\" label (0..23)"},
+        {R"({"floors": [{"floor": 4, "ground": [{"rect": [-100, -100, 200, 200]}], "parts": [{"name": "ground", "frames": [{"ground": []}]}]}]})",
+         "keep/rainforest1.json: rainforest1: floors[0].parts[0]: a part needs 2 to 5 frames"},
+        {R"({"floors": [{"floor": 4, "ground": [{"rect": [-100, -100, 200, 200]}],
+                         "parts": [{"name": "hearse", "frames": [{"ground": []}, {"ground": []}]},
+                                   {"name": "hearse", "frames": [{"ground": []}, {"ground": []}]}]}]})",
+         "keep/rainforest1.json: rainforest1: floors[0].parts[1]: the part \"hearse\" is given twice"},
+        {R"({"floors": [{"floor": 4, "ground": [], "parts": [{"name": "ground", "frames": [{"ground": []}, {"ground": [{"rect": [-100, -100, 200, 200]}]}]}]}]})",
+         "keep/rainforest1.json: rainforest1: floors[0]: needs at least one piece of ground"},
+        {R"({"machinery": {"props": [{"scenery": "hedge", "name": "hatch", "floor": 4, "x": 0, "y": 0, "frames": 20,
+                                      "labels": [{"label": "open", "frame": 21}]}]}})",
+         "keep/rainforest1.json: rainforest1: props[0].labels[0]: frame 21 is not a frame of the clip (1..20)"},
+        {R"({"machinery": {"props": [{"scenery": "hedge", "name": "lion1", "floor": 4, "x": 0, "y": 0, "frames": 16,
+                                      "labels": [{"label": "open", "frame": 2}, {"label": "open", "frame": 9}]}]}})",
+         "keep/rainforest1.json: rainforest1: props[0].labels[1]: the label \"open\" is used twice"},
+        {R"({"machinery": {"props": [{"scenery": "hedge", "floor": 4, "x": 0, "y": 0, "labels": [{"label": "open", "frame": 1}]}]}})",
+         "keep/rainforest1.json: rainforest1: props[0]: labels need a timeline: \"frames\" above 1"},
+        {R"({"machinery": {"layers": [{"name": "arena3", "floors": [4], "frames": 10, "labels": [{"label": "snd_laugh", "frame": 0}]}]}})",
+         "keep/rainforest1.json: rainforest1: layer arena3.labels[0]: frame 0 is not a frame of the clip (1..10)"},
+        {R"({"machinery": {"props": [{"scenery": "hedge", "name": "tail", "parent": "lion9", "floor": 4, "x": 0, "y": 0}]}})",
+         "keep/rainforest1.json: rainforest1: prop tail: no prop named \"lion9\" in this hole to stand in"},
+        {R"({"machinery": {"props": [{"scenery": "hedge", "name": "a", "parent": "b", "floor": 4, "x": 0, "y": 0},
+                                     {"scenery": "hedge", "name": "b", "parent": "a", "floor": 4, "x": 0, "y": 0}]}})",
+         "keep/rainforest1.json: rainforest1: prop a: stands inside itself"},
+        {R"({"machinery": {"layers": [{"name": "g1", "floors": [4]}],
+                           "props": [{"scenery": "hedge", "name": "a", "floor": 4, "x": 0, "y": 0},
+                                     {"scenery": "hedge", "name": "b", "parent": "a", "layer": "g1", "floor": 4, "x": 0, "y": 0}]}})",
+         "keep/rainforest1.json: rainforest1: props[1]: a prop inside another prop takes no \"layer\""},
+        {R"({"machinery": {"props": [{"scenery": "hedge", "name": "pod1", "floor": 4, "x": 0, "y": 0},
+                                     {"scenery": "hedge", "name": "lit", "parent": "pod1", "floor": 4, "x": 0, "y": 0},
+                                     {"scenery": "hedge", "name": "lit", "parent": "pod1", "floor": 4, "x": 5, "y": 0}]}})",
+         "keep/rainforest1.json: rainforest1: prop lit: the name is used twice"},
+        {R"({"machinery": {"areas": [{"name": "sparklearea", "parent": "pod9", "floor": 4, "rect": [0, 0, 10, 10]}]}})",
+         "keep/rainforest1.json: rainforest1: area sparklearea: no layer or prop named \"pod9\" in this hole to lie in"},
         {R"({"pickups": [{"floor": 4, "x": 0, "y": 0}, {"floor": 4, "x": 1, "y": 0}, {"floor": 4, "x": 2, "y": 0},
                          {"floor": 4, "x": 3, "y": 0}, {"floor": 4, "x": 4, "y": 0}, {"floor": 4, "x": 5, "y": 0},
                          {"floor": 4, "x": 6, "y": 0}]})",
@@ -137,6 +171,25 @@ TEST_F(HoleFaults, FailedCompileLeavesTheBuiltArtAlone) {
     std::ifstream after(out / "TestGreens.json");
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), built);
     for (const auto& entry : fs::directory_iterator(out)) EXPECT_NE(entry.path().extension(), ".part");
+}
+
+TEST_F(HoleFaults, PropsNamingOneSymbolMakeOneClip) {
+    // Two dragonflies of one scenery clip type are one symbol; a third with another length is not.
+    json hole = kGoodHole;
+    hole["machinery"]["props"] = json::parse(R"([
+        {"name": "dragonfly1", "symbol": "dragonfly_9", "scenery": "hedge", "floor": 4, "x": 0, "y": 0, "frames": 20},
+        {"name": "dragonfly2", "symbol": "dragonfly_9", "scenery": "hedge", "floor": 4, "x": 30, "y": 0, "frames": 20}])");
+    write("rainforest1.json", hole.dump());
+    EXPECT_NO_THROW(greens::compileLocation((folder / "keep").string(), (folder / "art").string()));
+    hole["machinery"]["props"].push_back(
+        json::parse(R"({"name": "dragonfly3", "symbol": "dragonfly_9", "scenery": "hedge", "floor": 4, "x": 60, "y": 0, "frames": 24})"));
+    write("rainforest1.json", hole.dump());
+    try {
+        greens::compileLocation((folder / "keep").string(), (folder / "art").string());
+        FAIL() << "two clips of one symbol compiled";
+    } catch (const greens::SourceFault& f) {
+        EXPECT_STREQ(f.what(), "keep/rainforest1.json: rainforest1: symbol dragonfly_9: is made differently by another prop");
+    }
 }
 
 TEST_F(HoleFaults, SourceForNoHoleIsRefused) {

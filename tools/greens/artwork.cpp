@@ -380,6 +380,7 @@ std::string floorArt(const LocationSource& loc, const HoleSource& hole, const Fl
     const double top = 100.0 * floor.floor;
     const int below = lowerFloor(hole, floor.floor);
     const double depth = floor.depth > 0 ? floor.depth : below > 0 ? top - 100.0 * below : 40;
+    const std::vector<Outline> ground = floor.restingGround();
     Json children = Json::array();
     // Each part is named for what it draws: shadow, sides, top, lip, zones, walls.
     auto add = [&](const Paths& p, const std::string& part) {
@@ -389,15 +390,16 @@ std::string floorArt(const LocationSource& loc, const HoleSource& hole, const Fl
     };
 
     Paths shadow;
-    for (const Outline& o : floor.ground) {
+    for (const Outline& o : ground) {
         // The shadow falls on the highest floor whose ground lies under the piece; over the void
         // there is nothing to fall on.
         const Point c = centroid(o.outer);
         int under = 0;
         for (const FloorSource& f : hole.floors)
-            if (f.floor < floor.floor && f.floor > under &&
-                std::any_of(f.ground.begin(), f.ground.end(), [&](const Outline& g) { return insideOutline(g, c); }))
-                under = f.floor;
+            if (f.floor < floor.floor && f.floor > under) {
+                const std::vector<Outline> lower = f.restingGround();
+                if (std::any_of(lower.begin(), lower.end(), [&](const Outline& g) { return insideOutline(g, c); })) under = f.floor;
+            }
         if (under == 0) continue;
         // Three widening copies at low alpha read as one soft shadow.
         for (const double spread : {4.0, 8.0, 12.0})
@@ -407,25 +409,25 @@ std::string floorArt(const LocationSource& loc, const HoleSource& hole, const Fl
 
     Paths sides;
     std::vector<Face> faces;
-    for (const Outline& o : floor.ground) {
+    for (const Outline& o : ground) {
         facesOf(o.outer, 1, top, top - depth, pr, faces);
         for (const Polygon& c : o.cuts) facesOf(c, -1, top, top - depth, pr, faces);
     }
     drawFaces(faces, loc.palette.side, sides);
     add(sides, "sides");
 
-    Paths ground;
+    Paths drawnTop;
     const std::string topColour = loc.palette.tops[static_cast<size_t>(floor.floor - 1)];
-    for (const Outline& o : floor.ground) {
+    for (const Outline& o : ground) {
         std::vector<Polygon> piece = {project(pr, o.outer, top)};
         for (const Polygon& c : o.cuts) piece.push_back(project(pr, c, top));
-        ground.fill(piece, topColour);
+        drawnTop.fill(piece, topColour);
     }
-    add(ground, "top");
+    add(drawnTop, "top");
 
     Paths edges;  // a light lip along every edge gives the top its thickness
     std::vector<Polygon> lips;
-    for (const Outline& o : floor.ground) {
+    for (const Outline& o : ground) {
         Polygon l = project(pr, o.outer, top);
         l.push_back(l.front());
         lips.push_back(l);
@@ -489,31 +491,196 @@ std::vector<Layer> layersOf(const HoleSource& hole) {
     return out;
 }
 
-// A machinery clip: at rest on frame 1, played from frame 2, its finished look on its last frame.
-std::string machineryClip(const LocationSource& loc, const HoleSource& hole, const PropSource& prop,
-                          const Projection& pr, const std::string& art, Json& symbols) {
-    const std::string name = loc.animation + "_" + hole.name + "_" + prop.name;
+// A key of a machinery clip's motion, in the clip's own units.
+struct MotionKey {
+    int frame;
+    double x, y, rotation, alpha;
+};
+
+// The keys of a machinery clip's art: at rest on frame 1, played from frame 2, its finished look
+// on its last frame; tweened between them.
+std::vector<MotionKey> motionKeys(const PropSource& prop, const Projection& pr) {
     const int n = prop.frames;
-    Json keys = Json::array();
-    auto key = [&](int frame, double x, double y, double rotation, double alpha) {
-        keys.push_back({{"frame", frame}, {"x", x}, {"y", y}, {"rotation", rotation}, {"alpha", alpha}});
-    };
-    key(1, 0, 0, 0, 1);
+    std::vector<MotionKey> keys = {{1, 0, 0, 0, 1}};
     if (prop.motion == "sway") {
-        for (int f = 2; f < n; ++f) key(f, 0, 0, 9 * std::sin(f * 1.3) * (1 - double(f) / n), 1);
-        key(n, 0, 0, 0, 1);
+        for (int f = 2; f < n; ++f) keys.push_back({f, 0, 0, 9 * std::sin(f * 1.3) * (1 - double(f) / n), 1});
+        keys.push_back({n, 0, 0, 0, 1});
     } else if (prop.motion == "drop") {
-        key(n, 0, 60, 0, 0);
+        keys.push_back({n, 0, 60, 0, 0});
     } else if (prop.motion == "spin") {
-        key(std::max(2, n / 2), 0, 0, 180, 1);
-        key(n, 0, 0, 359, 1);
+        keys.push_back({std::max(2, n / 2), 0, 0, 180, 1});
+        keys.push_back({n, 0, 0, 359, 1});
     } else if (prop.motion == "slide") {
         const Point a = pr.art(0, 0, 0), b = pr.art(prop.slide.x, prop.slide.y, 0);
-        key(n, (b.x - a.x) / prop.scale, (b.y - a.y) / prop.scale, 0, 1);
+        keys.push_back({n, (b.x - a.x) / prop.scale, (b.y - a.y) / prop.scale, 0, 1});
     }
-    symbols.push_back({{"name", name}, {"kind", "clip"}, {"totalFrames", n}, {"actions", {{"1", "stop"}, {std::to_string(n), "stop"}}},
-                       {"children", {{{"symbol", art}, {"name", "art"}, {"tween", true}, {"keys", keys}}}}});
-    return name;
+    return keys;
+}
+
+// The motion on frame f, between the keys as the tween draws it.
+MotionKey motionAt(const std::vector<MotionKey>& keys, int f) {
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const MotionKey& a = keys[i - 1];
+        const MotionKey& b = keys[i];
+        if (f > b.frame) continue;
+        const double t = double(f - a.frame) / double(b.frame - a.frame);
+        auto mix = [t](double u, double v) { return u + (v - u) * t; };
+        return {f, mix(a.x, b.x), mix(a.y, b.y), mix(a.rotation, b.rotation), mix(a.alpha, b.alpha)};
+    }
+    MotionKey last = keys.back();
+    last.frame = f;
+    return last;
+}
+
+// The props and areas of one hole as a tree: what stands on its own in the course animation or a
+// layer, and what stands inside another prop.
+class PropTree {
+public:
+    PropTree(const LocationSource& loc, const HoleSource& hole, const Projection& pr, Json& symbols,
+             std::map<std::string, Json>& shared)
+        : loc_(loc), hole_(hole), pr_(pr), symbols_(symbols), shared_(shared) {}
+
+    // The symbol that draws the prop with everything inside it.
+    std::string symbolOf(const PropSource& prop) {
+        const std::string art = loc_.animation + "_scenery_" + prop.scenery;
+        Json kids = kidsOf(prop.name, &prop);
+        if (prop.frames > 1) return define(machineryClip(prop, art, std::move(kids)));
+        if (kids.empty() && prop.symbol.empty()) return art;
+        kids.insert(kids.begin(), Json{{"symbol", art}, {"name", "art"}});
+        return define({{"name", ownName(prop)}, {"kind", "clip"}, {"children", kids}});
+    }
+
+    // An area's shape in the units of what it lies in: the course animation or a layer (both at
+    // rest at the origin), or a prop, whose placement is taken out.
+    std::string areaSymbol(const AreaSource& area, const PropSource* in) {
+        std::vector<Polygon> art;
+        for (const Polygon& p : area.pieces) {
+            Polygon q = project(pr_, p, 100.0 * area.floor);
+            if (in) {
+                const Point at = placeOf(*in);
+                for (Point& v : q) v = {(v.x - at.x) / in->scale, (v.y - at.y) / in->scale};
+            }
+            art.push_back(q);
+        }
+        const std::string symbol = loc_.animation + "_" + hole_.name + "_area_" + area.name;
+        // Emitter areas are tested, never seen.
+        symbols_.push_back({{"name", symbol}, {"kind", "shape"}, {"d", pathData(sameWinding(art))}, {"fill", "#ffffff"},
+                            {"fillAlpha", 0}, {"rule", "nonzero"}});
+        return symbol;
+    }
+
+    // The children of a layer or prop named `parent`: props and areas that lie inside it; placed
+    // where their floors are drawn and, inside a machinery clip, moving with its art.
+    Json kidsOf(const std::string& parent, const PropSource* in) {
+        Json kids = Json::array();
+        if (parent.empty()) return kids;
+        std::vector<MotionKey> motion;
+        if (in && in->frames > 1) motion = motionKeys(*in, pr_);
+        for (const PropSource& kid : hole_.props) {
+            if (kid.parent != parent) continue;
+            const Point at = placeOf(kid), origin = in ? placeOf(*in) : Point{};
+            const double scale = in ? in->scale : 1;
+            Json child = {{"symbol", symbolOf(kid)}};
+            if (!kid.name.empty()) child["name"] = kid.name;
+            place(child, motion, {(at.x - origin.x) / scale, (at.y - origin.y) / scale}, kid.scale / scale);
+            kids.push_back(child);
+        }
+        for (const AreaSource& area : hole_.areas) {
+            if (area.parent != parent) continue;
+            Json child = {{"symbol", areaSymbol(area, in)}, {"name", area.name}};
+            place(child, motion, {0, 0}, 1);
+            kids.push_back(child);
+        }
+        return kids;
+    }
+
+    Point placeOf(const PropSource& prop) const { return pr_.art(prop.x, prop.y, 100.0 * prop.floor); }
+
+private:
+    std::string ownName(const PropSource& prop) const {
+        return !prop.symbol.empty() ? prop.symbol : loc_.animation + "_" + hole_.name + "_" + prop.name;
+    }
+
+    // A still child holds its place; a child of a machinery clip takes a key on every frame, its
+    // offset turned and moved with the clip's art.
+    static void place(Json& child, const std::vector<MotionKey>& motion, Point offset, double scale) {
+        if (motion.empty()) {
+            child["x"] = offset.x;
+            child["y"] = offset.y;
+            child["scaleX"] = child["scaleY"] = scale;
+            return;
+        }
+        Json keys = Json::array();
+        for (int f = 1; f <= motion.back().frame; ++f) {
+            const MotionKey m = motionAt(motion, f);
+            const double r = m.rotation * std::numbers::pi / 180, c = std::cos(r), s = std::sin(r);
+            keys.push_back({{"frame", f}, {"x", m.x + offset.x * c - offset.y * s}, {"y", m.y + offset.x * s + offset.y * c},
+                            {"rotation", m.rotation}, {"scaleX", scale}, {"scaleY", scale}, {"alpha", m.alpha}});
+        }
+        child["keys"] = keys;
+    }
+
+    // A machinery clip: at rest on frame 1, played from frame 2, its finished look on its last
+    // frame or at a label that stops it.
+    Json machineryClip(const PropSource& prop, const std::string& art, Json kids) const {
+        const int n = prop.frames;
+        Json keys = Json::array();
+        for (const MotionKey& k : motionKeys(prop, pr_))
+            keys.push_back({{"frame", k.frame}, {"x", k.x}, {"y", k.y}, {"rotation", k.rotation}, {"alpha", k.alpha}});
+        Json actions = {{"1", "stop"}, {std::to_string(n), "stop"}};
+        Json children = {{{"symbol", art}, {"name", "art"}, {"tween", true}, {"keys", keys}}};
+        for (Json& kid : kids) children.push_back(std::move(kid));
+        Json clip = {{"name", ownName(prop)}, {"kind", "clip"}, {"totalFrames", n}};
+        if (!prop.labels.empty()) {
+            Json labels = Json::object();
+            for (const ClipLabel& l : prop.labels) {
+                labels[l.label] = l.frame;
+                if (l.stop) actions[std::to_string(l.frame)] = "stop";
+            }
+            clip["labels"] = labels;
+        }
+        clip["actions"] = actions;
+        clip["children"] = children;
+        return clip;
+    }
+
+    // A symbol is written once; a scenery clip type that several props name must be the same
+    // clip every time.
+    std::string define(Json symbol) {
+        const std::string name = symbol["name"];
+        if (const auto it = shared_.find(name); it != shared_.end()) {
+            if (it->second != symbol)
+                throw SourceFault(hole_.file, hole_.name, "symbol " + name, "is made differently by another prop");
+            return name;
+        }
+        shared_[name] = symbol;
+        symbols_.push_back(std::move(symbol));
+        return name;
+    }
+
+    const LocationSource& loc_;
+    const HoleSource& hole_;
+    const Projection pr_;
+    Json& symbols_;
+    std::map<std::string, Json>& shared_;
+};
+
+// A layer's symbol: the art of its floors, the props and areas inside it, and with frames of its
+// own a timeline that rests on frame 1 and at the labels that stop it.
+Json layerSymbol(const std::string& name, const LayerSource* source, Json children) {
+    Json symbol = {{"name", name}, {"kind", "clip"}};
+    if (source && source->frames > 1) {
+        symbol["totalFrames"] = source->frames;
+        Json labels = Json::object(), actions = {{"1", "stop"}, {std::to_string(source->frames), "stop"}};
+        for (const ClipLabel& l : source->labels) {
+            labels[l.label] = l.frame;
+            if (l.stop) actions[std::to_string(l.frame)] = "stop";
+        }
+        if (!labels.empty()) symbol["labels"] = labels;
+        symbol["actions"] = actions;
+    }
+    symbol["children"] = std::move(children);
+    return symbol;
 }
 
 }  // namespace
@@ -533,6 +700,7 @@ Json artworkSymbols(const LocationSource& loc, const std::vector<HoleSource>& ho
     }
 
     Json children = Json::array(), labels = Json::object(), actions = Json::object();
+    std::map<std::string, Json> shared;  // symbols props name themselves, by name
     auto label = [&](const std::string& name, int frame, const HoleSource& hole) {
         if (labels.contains(name))
             throw SourceFault(hole.file, hole.name, "label " + name, "the label is used by another section of the course");
@@ -564,6 +732,7 @@ Json artworkSymbols(const LocationSource& loc, const std::vector<HoleSource>& ho
             if (end > start) keys.push_back({{"frame", end}, {"x", x}, {"y", y}, {"scaleX", scale}, {"scaleY", scale}, {"alpha", 1}});
             return keys;
         };
+        PropTree tree(loc, hole, pr, symbols, shared);
         for (size_t i = 0; i < layers.size(); ++i) {
             const Layer& layer = layers[i];
             Json floorsOfLayer = Json::array();
@@ -572,16 +741,16 @@ Json artworkSymbols(const LocationSource& loc, const std::vector<HoleSource>& ho
             // Props inside the layer stand in it at rest and fall in with it.
             for (const PropSource& prop : hole.props) {
                 if (!prop.inside || prop.layer != layer.name) continue;
-                const std::string art = loc.animation + "_scenery_" + prop.scenery;
-                const std::string symbol = prop.frames > 1 ? machineryClip(loc, hole, prop, pr, art, symbols) : art;
-                const Point at = pr.art(prop.x, prop.y, 100.0 * prop.floor);
-                Json child = {{"symbol", symbol}, {"x", at.x}, {"y", at.y}, {"scaleX", prop.scale}, {"scaleY", prop.scale}};
+                const Point at = tree.placeOf(prop);
+                Json child = {{"symbol", tree.symbolOf(prop)}, {"x", at.x}, {"y", at.y}, {"scaleX", prop.scale}, {"scaleY", prop.scale}};
                 if (!prop.name.empty()) child["name"] = prop.name;
                 floorsOfLayer.push_back(child);
             }
-            const std::string layerSymbol = loc.animation + "_" + hole.name + "_" + layer.name;
-            symbols.push_back({{"name", layerSymbol}, {"kind", "clip"}, {"children", floorsOfLayer}});
-            children.push_back({{"symbol", layerSymbol}, {"name", layer.name}, {"frames", {first, last}}, {"tween", true}, {"keys", dropKeys(i, 0, 0, 1)}});
+            for (Json& kid : tree.kidsOf(layer.name, nullptr)) floorsOfLayer.push_back(std::move(kid));
+            const auto source = std::find_if(hole.layers.begin(), hole.layers.end(), [&](const LayerSource& l) { return l.name == layer.name; });
+            const std::string layerName = loc.animation + "_" + hole.name + "_" + layer.name;
+            symbols.push_back(layerSymbol(layerName, source != hole.layers.end() ? &*source : nullptr, floorsOfLayer));
+            children.push_back({{"symbol", layerName}, {"name", layer.name}, {"frames", {first, last}}, {"tween", true}, {"keys", dropKeys(i, 0, 0, 1)}});
 
             // Props stand in front of their layer, or of the layer that holds their floor.
             for (const PropSource& prop : hole.props) {
@@ -591,24 +760,16 @@ Json artworkSymbols(const LocationSource& loc, const std::vector<HoleSource>& ho
                                                  return std::find(l.floors.begin(), l.floors.end(), prop.floor) != l.floors.end();
                                              }))
                                       : prop.layer == layer.name;
-                if (!here || prop.inside) continue;
-                const std::string art = loc.animation + "_scenery_" + prop.scenery;
-                const std::string symbol = prop.frames > 1 ? machineryClip(loc, hole, prop, pr, art, symbols) : art;
-                const Point at = pr.art(prop.x, prop.y, 100.0 * prop.floor);
-                Json child = {{"symbol", symbol}, {"frames", {first, last}}, {"tween", true}, {"keys", dropKeys(i, at.x, at.y, prop.scale)}};
+                if (!here || prop.inside || !prop.parent.empty()) continue;
+                const Point at = tree.placeOf(prop);
+                Json child = {{"symbol", tree.symbolOf(prop)}, {"frames", {first, last}}, {"tween", true}, {"keys", dropKeys(i, at.x, at.y, prop.scale)}};
                 if (!prop.name.empty()) child["name"] = prop.name;
                 children.push_back(child);
             }
         }
-        for (const AreaSource& area : hole.areas) {
-            std::vector<Polygon> art;
-            for (const Polygon& p : area.pieces) art.push_back(project(pr, p, 100.0 * area.floor));
-            const std::string symbol = loc.animation + "_" + hole.name + "_area_" + area.name;
-            // Emitter areas are tested, never seen.
-            symbols.push_back({{"name", symbol}, {"kind", "shape"}, {"d", pathData(sameWinding(art))}, {"fill", "#ffffff"},
-                               {"fillAlpha", 0}, {"rule", "nonzero"}});
-            children.push_back({{"symbol", symbol}, {"name", area.name}, {"frames", {first, last}}});
-        }
+        for (const AreaSource& area : hole.areas)
+            if (area.parent.empty())
+                children.push_back({{"symbol", tree.areaSymbol(area, nullptr)}, {"name", area.name}, {"frames", {first, last}}});
         frame = last + 1;
     }
     const HoleSource& lastHole = holes.back();
@@ -616,6 +777,15 @@ Json artworkSymbols(const LocationSource& loc, const std::vector<HoleSource>& ho
     for (const CueSource& c : loc.endCues) label(c.label, frame + c.frame, lastHole);
     const int total = frame + loc.endFrames - 1;
     label("complete", total, lastHole);
+    if (!loc.endAreas.empty()) {
+        // The end section shows the last hole's view, so its areas are drawn through it.
+        HoleSource end = lastHole;
+        end.name = "end";
+        end.areas = loc.endAreas;
+        PropTree tree(loc, end, projectionFor(loc.rows[static_cast<size_t>(lastHole.index)]), symbols, shared);
+        for (const AreaSource& area : loc.endAreas)
+            children.push_back({{"symbol", tree.areaSymbol(area, nullptr)}, {"name", area.name}, {"frames", {frame, total}}});
+    }
     actions[std::to_string(total)] = "stop";
 
     symbols.push_back({{"name", loc.animation + "_ballfront"}, {"kind", "clip"}});

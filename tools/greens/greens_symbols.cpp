@@ -50,9 +50,9 @@ std::string floorSymbolPrefix(const LocationSource& loc, const HoleSource& hole,
 
 // One path per piece of ground, its cut-outs inside it (even-odd), so overlapping pieces add up
 // instead of cancelling each other.
-Json groundSymbol(const std::string& name, const FloorSource& floor, const std::string& fill) {
+Json groundSymbol(const std::string& name, const std::vector<Outline>& ground, const std::string& fill) {
     Json paths = Json::array();
-    for (const Outline& o : floor.ground) {
+    for (const Outline& o : ground) {
         std::vector<Polygon> piece = {o.outer};
         piece.insert(piece.end(), o.cuts.begin(), o.cuts.end());
         paths.push_back({{"d", pathData(piece)}, {"fill", fill}, {"rule", "evenodd"}});
@@ -176,8 +176,28 @@ Json greensSymbols(const LocationSource& loc, const std::vector<HoleSource>& hol
             if (!f) continue;
             const int frame = hole.index + 1;
             const std::string prefix = floorSymbolPrefix(loc, hole, n);
-            symbols.push_back(groundSymbol(prefix + "_ground", *f, loc.palette.tops[static_cast<size_t>(n - 1)]));
-            floor.push_back({{"symbol", prefix + "_ground"}, {"frames", frame}});
+            const std::string& fill = loc.palette.tops[static_cast<size_t>(n - 1)];
+            if (!f->ground.empty()) {
+                symbols.push_back(groundSymbol(prefix + "_ground", f->ground, fill));
+                floor.push_back({{"symbol", prefix + "_ground"}, {"frames", frame}});
+            }
+            // A part is a named clip of the floor shape that rests on its first frame; the scripts
+            // show its other frames, each with its own ground (or none).
+            for (const FloorPart& part : f->parts) {
+                const std::string name = prefix + "_part_" + part.name;
+                Json children = Json::array(), actions = Json::object();
+                for (size_t k = 0; k < part.frames.size(); ++k) {
+                    const int partFrame = static_cast<int>(k) + 1;
+                    actions[std::to_string(partFrame)] = "stop";
+                    if (part.frames[k].empty()) continue;
+                    const std::string piece = name + "_" + std::to_string(partFrame);
+                    symbols.push_back(groundSymbol(piece, part.frames[k], fill));
+                    children.push_back({{"symbol", piece}, {"frames", partFrame}});
+                }
+                symbols.push_back({{"name", name}, {"kind", "clip"}, {"totalFrames", part.frames.size()}, {"actions", actions},
+                                   {"children", children}});
+                floor.push_back({{"symbol", name}, {"name", part.name}, {"frames", frame}});
+            }
 
             std::vector<Polygon> walls;
             for (const WallSource& w : hole.walls)

@@ -204,23 +204,64 @@ json parseJson(const std::string& text, const std::string& file) {
     }
 }
 
+// The pieces of ground of the list "ground", each with the cut-outs taken out of it.
+std::vector<Outline> readGround(Reader& r) {
+    std::vector<Outline> ground;
+    r.each("ground", [&](Reader& g) {
+        Outline o;
+        o.outer = g.shape(false).front();
+        g.each("cut", [&](Reader& cut) { o.cuts.push_back(cut.shape(false).front()); }, true);
+        ground.push_back(std::move(o));
+    }, true);
+    return ground;
+}
+
 void readFloors(Reader& r, HoleSource& hole) {
     r.each("floors", [&](Reader& f) {
         FloorSource floor;
         floor.floor = f.floor();
         floor.depth = f.num("depth", 0);
         if (floor.depth < 0) f.fail("\"depth\" must not be negative");
-        if (f.list("ground").empty()) f.fail("needs at least one piece of ground");
-        f.each("ground", [&](Reader& g) {
-            Outline o;
-            o.outer = g.shape(false).front();
-            g.each("cut", [&](Reader& cut) { o.cuts.push_back(cut.shape(false).front()); }, true);
-            floor.ground.push_back(std::move(o));
+        floor.ground = readGround(f);
+        f.each("parts", [&](Reader& p) {
+            FloorPart part;
+            part.name = p.text("name");
+            p.each("frames", [&](Reader& frame) { part.frames.push_back(readGround(frame)); }, true);
+            if (part.frames.size() < 2 || part.frames.size() > static_cast<size_t>(kGateFrames))
+                p.fail("a part needs 2 to " + std::to_string(kGateFrames) + " frames");
+            for (const FloorPart& other : floor.parts)
+                if (other.name == part.name) p.fail("the part \"" + part.name + "\" is given twice");
+            floor.parts.push_back(std::move(part));
         }, true);
+        if (floor.restingGround().empty()) f.fail("needs at least one piece of ground");
         if (hole.floor(floor.floor)) f.fail("floor " + std::to_string(floor.floor) + " is given twice");
         hole.floors.push_back(std::move(floor));
     });
     if (hole.floors.empty()) r.fail("needs at least one floor");
+}
+
+// A clip's own frame labels: each on a frame of its timeline, none twice.
+std::vector<ClipLabel> readLabels(Reader& r, int frames) {
+    std::vector<ClipLabel> labels;
+    r.each("labels", [&](Reader& l) {
+        ClipLabel label{l.text("label"), l.integer("frame"), l.flag("stop", false)};
+        if (label.frame < 1 || label.frame > frames)
+            l.fail("frame " + std::to_string(label.frame) + " is not a frame of the clip (1.." + std::to_string(frames) + ")");
+        for (const ClipLabel& other : labels)
+            if (other.label == label.label) l.fail("the label \"" + label.label + "\" is used twice");
+        labels.push_back(label);
+    }, true);
+    if (!labels.empty() && frames < 2) r.fail("labels need a timeline: \"frames\" above 1");
+    return labels;
+}
+
+AreaSource readArea(Reader& a) {
+    AreaSource area;
+    area.name = a.text("name");
+    area.parent = a.text("parent", std::string());
+    area.floor = a.floor();
+    area.pieces = a.shape(false);
+    return area;
 }
 
 ZoneSource readZone(Reader& z) {
@@ -357,6 +398,9 @@ void readMachinery(Reader& r, HoleSource& hole, const LocationSource& location) 
         Reader l = m.child(lj, "layer " + (named ? lj["name"].get<std::string>() : std::to_string(i)));
         LayerSource layer;
         layer.name = l.text("name");
+        layer.frames = l.integer("frames", 1);
+        if (layer.frames < 1) l.fail("\"frames\" must be at least 1");
+        layer.labels = readLabels(l, layer.frames);
         for (const json& f : l.list("floors")) {
             if (!f.is_number_integer()) l.fail("floors must be whole numbers");
             const int n = f.get<int>();
@@ -375,6 +419,9 @@ void readMachinery(Reader& r, HoleSource& hole, const LocationSource& location) 
         prop.layer = p.text("layer", std::string());
         prop.inside = p.flag("inside", false);
         if (prop.inside && prop.layer.empty()) p.fail("a prop inside a layer needs its \"layer\"");
+        prop.parent = p.text("parent", std::string());
+        if (!prop.parent.empty() && !prop.layer.empty()) p.fail("a prop inside another prop takes no \"layer\"");
+        prop.symbol = p.text("symbol", std::string());
         if (!location.scenery.count(prop.scenery)) p.fail("no scenery \"" + prop.scenery + "\" in the location");
         prop.floor = p.floor();
         prop.x = p.num("x");
@@ -386,16 +433,11 @@ void readMachinery(Reader& r, HoleSource& hole, const LocationSource& location) 
         if (prop.frames > 1 && !kMotions.count(prop.motion)) p.fail("unknown motion \"" + prop.motion + "\"");
         if (prop.frames > 1 && prop.name.empty()) p.fail("a machinery clip needs a name");
         if (p.has("slide")) prop.slide = p.point(p.at("slide"));
+        prop.labels = readLabels(p, prop.frames);
         hole.props.push_back(std::move(prop));
     });
 
-    m.each("areas", [&](Reader& a) {
-        AreaSource area;
-        area.name = a.text("name");
-        area.floor = a.floor();
-        area.pieces = a.shape(false);
-        hole.areas.push_back(std::move(area));
-    });
+    m.each("areas", [&](Reader& a) { hole.areas.push_back(readArea(a)); });
 
     m.each("cues", [&](Reader& c) {
         CueSource cue{c.text("label"), c.integer("frame")};
@@ -441,7 +483,8 @@ void checkHole(const HoleSource& hole, const HoleRow& row) {
     auto onGround = [&](int floor, Point p) {
         const FloorSource* f = hole.floor(floor);
         if (!f) return false;
-        return std::any_of(f->ground.begin(), f->ground.end(), [&](const Outline& o) { return insideOutline(o, p); });
+        const std::vector<Outline> ground = f->restingGround();
+        return std::any_of(ground.begin(), ground.end(), [&](const Outline& o) { return insideOutline(o, p); });
     };
     std::set<std::pair<int, std::string>> names;
     for (const ZoneSource& z : hole.zones) {
@@ -475,10 +518,29 @@ void checkHole(const HoleSource& hole, const HoleRow& row) {
                                         [&](const ZoneSource& z) { return z.floor == t.floor && z.name == t.name; });
         if (!driven) fault("temp " + t.name, "no zone of that name on floor " + std::to_string(t.floor) + " drives it");
     }
+    auto isLayer = [&](const std::string& name) {
+        return std::any_of(hole.layers.begin(), hole.layers.end(), [&](const LayerSource& l) { return l.name == name; });
+    };
+    auto propNamed = [&](const std::string& name) -> const PropSource* {
+        for (const PropSource& p : hole.props)
+            if (p.name == name) return &p;
+        return nullptr;
+    };
     for (const PropSource& p : hole.props) {
-        if (!p.layer.empty() && std::none_of(hole.layers.begin(), hole.layers.end(), [&](const LayerSource& l) { return l.name == p.layer; }))
-            fault("prop " + p.scenery, "no layer \"" + p.layer + "\" in this hole");
+        const std::string element = "prop " + (p.name.empty() ? p.scenery : p.name);
+        if (!p.layer.empty() && !isLayer(p.layer)) fault(element, "no layer \"" + p.layer + "\" in this hole");
+        if (p.parent.empty()) continue;
+        if (!propNamed(p.parent)) fault(element, "no prop named \"" + p.parent + "\" in this hole to stand in");
+        // Following the parents must end at a prop that stands on its own.
+        const PropSource* up = &p;
+        for (size_t steps = 0; up && !up->parent.empty(); ++steps) {
+            if (steps > hole.props.size()) fault(element, "stands inside itself");
+            up = propNamed(up->parent);
+        }
     }
+    for (const AreaSource& a : hole.areas)
+        if (!a.parent.empty() && !isLayer(a.parent) && !propNamed(a.parent))
+            fault("area " + a.name, "no layer or prop named \"" + a.parent + "\" in this hole to lie in");
     std::set<std::string> labels;
     for (const CueSource& c : hole.cues)
         if (!labels.insert(c.label).second) fault("cue " + c.label, "the label is used twice");
@@ -487,13 +549,17 @@ void checkHole(const HoleSource& hole, const HoleRow& row) {
     std::set<std::string> maskLabels;
     for (const MaskSource& m : hole.masks)
         if (!maskLabels.insert(m.label).second) fault("mask " + m.label, "the label is used twice");
+    // Names are unique among the children of one clip: the course animation's, a layer's or a prop's.
+    auto within = [](const std::string& parent, const std::string& name) { return parent + "." + name; };
     std::set<std::string> children;
     for (const LayerSource& l : hole.layers)
-        if (!children.insert(l.name).second) fault("layer " + l.name, "the name is used twice");
-    for (const PropSource& p : hole.props)
-        if (!p.name.empty() && !children.insert(p.name).second) fault("prop " + p.name, "the name is used twice");
+        if (!children.insert(within("", l.name)).second) fault("layer " + l.name, "the name is used twice");
+    for (const PropSource& p : hole.props) {
+        const std::string parent = !p.parent.empty() ? p.parent : p.inside ? p.layer : "";
+        if (!p.name.empty() && !children.insert(within(parent, p.name)).second) fault("prop " + p.name, "the name is used twice");
+    }
     for (const AreaSource& a : hole.areas)
-        if (!children.insert(a.name).second) fault("area " + a.name, "the name is used twice");
+        if (!children.insert(within(a.parent, a.name)).second) fault("area " + a.name, "the name is used twice");
 }
 
 std::string colour(Reader& r, const char* key, const std::string& fallback) {
@@ -509,6 +575,12 @@ std::string colour(Reader& r, const char* key, const std::string& fallback) {
 SourceFault::SourceFault(const std::string& file, const std::string& hole, const std::string& element,
                          const std::string& fault)
     : std::runtime_error(file + ": " + hole + ": " + element + ": " + fault) {}
+
+std::vector<Outline> FloorSource::restingGround() const {
+    std::vector<Outline> out = ground;
+    for (const FloorPart& part : parts) out.insert(out.end(), part.frames.front().begin(), part.frames.front().end());
+    return out;
+}
 
 const FloorSource* HoleSource::floor(int n) const {
     for (const FloorSource& f : floors)
@@ -558,6 +630,13 @@ LocationSource loadLocation(const std::string& folder) {
         if (cue.frame < 1 || cue.frame > loc.endFrames - 2)
             c.fail("frame " + std::to_string(cue.frame) + " is not inside the end section (1.." + std::to_string(loc.endFrames - 2) + ")");
         loc.endCues.push_back(cue);
+    });
+    r.each("endAreas", [&](Reader& a) {
+        AreaSource area = readArea(a);
+        if (!area.parent.empty()) a.fail("an area of the end section lies in the course animation itself");
+        for (const AreaSource& other : loc.endAreas)
+            if (other.name == area.name) a.fail("the name is used twice");
+        loc.endAreas.push_back(std::move(area));
     });
 
     // Play order and hole table come from the game itself, so the sources cannot drift from them.

@@ -20,10 +20,22 @@ public:
                 const std::string& fault);
 };
 
+// A named child of a floor's shape with ground of its own on each of its frames, which the
+// scripts switch (a grid floor that appears with a stage, a hearse that takes its place).
+struct FloorPart {
+    std::string name;
+    std::vector<std::vector<Outline>> frames;  // the ground on frame 1, 2, ...; a frame may be empty
+};
+
 struct FloorSource {
     int floor = 0;
     std::vector<Outline> ground;  // pieces of ground, each an outline with its cut-outs
+    std::vector<FloorPart> parts;
     double depth = 0;             // how far the side faces drop; 0: down to the floor below
+
+    // The ground as it stands at rest: the pieces and every part on its first frame. That is
+    // what the artwork draws and what the checks of the cup and the starts look at.
+    std::vector<Outline> restingGround() const;
 };
 
 // A wall: a band along a line (or a closed loop), or a filled outline.
@@ -70,9 +82,18 @@ struct PickupSource {
     double scale = 1;
 };
 
+// A frame label of a clip's own timeline; with `stop` the clip comes to rest there.
+struct ClipLabel {
+    std::string label;
+    int frame = 1;
+    bool stop = false;
+};
+
 struct LayerSource {
     std::string name;
     std::vector<int> floors;   // floors whose art this layer holds
+    int frames = 1;            // above 1: a timeline of its own, at rest on frame 1
+    std::vector<ClipLabel> labels;
 };
 
 struct PropSource {
@@ -80,15 +101,19 @@ struct PropSource {
     std::string name;     // instance name, when machinery drives it
     std::string layer;    // drawn in front of this layer; on top of the hole's art when empty
     bool inside = false;  // a child of its layer, so the machinery finds it by the layer's name
+    std::string parent;   // a child of this prop of the hole, found as "parent.name"
+    std::string symbol;   // the clip's own symbol name (a scenery clip type), when given
     int floor = 0;
     double x = 0, y = 0, scale = 1;
     int frames = 1;       // above 1: a machinery clip, resting on frame 1, played from frame 2
     std::string motion;   // for machinery clips: sway, drop, spin, slide
     Point slide;          // model offset a "slide" moves by
+    std::vector<ClipLabel> labels;  // of a machinery clip's timeline
 };
 
 struct AreaSource {
     std::string name;
+    std::string parent;  // a layer or prop of the hole it lies in, found as "parent.name"
     int floor = 0;
     std::vector<Polygon> pieces;
 };
@@ -168,6 +193,7 @@ struct LocationSource {
     std::map<std::string, std::vector<SceneryPath>> scenery;  // props, in art units at scale 1
     int endFrames = 40;
     std::vector<CueSource> endCues;  // cue labels of the end section, counted from its first frame
+    std::vector<AreaSource> endAreas;  // emitter areas of the end section, in the last hole's view
     // Stage labels the machinery of a hole without a source already plays, by hole.
     std::map<std::string, std::vector<std::string>> standInStages;
     std::vector<HoleSource> holes;  // those that have a source, in play order
