@@ -40,6 +40,8 @@
 
 namespace nf {
 
+class Message;
+
 // The physics sees the course as its PlayField, which holds the values the two share (the hole,
 // the play mode, the course clock, the greens, the lifts); the rest of the course is its own.
 class Course final : public CourseScreen, public PlayField {
@@ -246,6 +248,12 @@ public:
     // Rebuilds the course on `hole` (-1 starts over); holes outside -1..holeTot-1 do nothing.
     void HoleJump(int hole, bool restart = false, bool cont = false);
     bool HoleMessageReady(bool firstRunOnly = true) const;
+    // The shell's message overlay, where the machinery shows its tutorial tips.
+    Message& MessageOverlay() const;
+    // The course music from its start, endless: the first hole's artwork cues it.
+    void CueMusic();
+    // The course-end sequence reached its cue: the shell shows the course's scores.
+    void ScoresOpen();
 
     // --- hole scoring (hole_scoring.cpp) ---
     void CheckRewards();

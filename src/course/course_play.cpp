@@ -101,7 +101,11 @@ void Course::PaintMark(double /*scale*/) {}
 
 void Course::ExplosionMark() {}
 
-void Course::LiftBurstParticles(int /*id*/) {}
+void Course::LiftBurstParticles(int id) {
+    if (!animcontrol) return;
+    const std::string art = "lift0" + std::to_string(id);
+    for (int i = 0; i < 30; ++i) animcontrol->PEmitArea(PType::inflate, art, "burstzone", 1.9);
+}
 
 void Course::Vibrate() { Ext::vib(); }
 

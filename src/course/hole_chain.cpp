@@ -199,6 +199,16 @@ void Course::SaveGameStateBeforeClose() {
     Data::ForceSaveToSO();
 }
 
+void Course::CueMusic() {
+    const CourseTable* table = Data::Course(courseID);
+    if (!table || table->music.empty()) return;
+    SFX::playSound(table->music, SChan::music, context_.shell.MusicVolume(), -1);
+}
+
+void Course::ScoresOpen() { context_.shell.CourseScores(); }
+
+Message& Course::MessageOverlay() const { return context_.shell.MessageOverlay(); }
+
 bool Course::HoleMessageReady(bool firstRunOnly) const {
     return mode == Mode::resting && !context_.shell.MessageOverlay().hole_message_shown &&
            (coursesave.integer("completes") == 0 || !firstRunOnly);

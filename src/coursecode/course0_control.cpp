@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "core/data.h"
 #include "core/sfx.h"
 #include "course/course.h"
+#include "enums/particles.h"
 #include "enums/platform.h"
 #include "enums/play.h"
 #include "physics/zones_lookup.h"
 #include "runtime/scene/clip.h"
+#include "shell/build_config.h"
 
 namespace nf {
 
@@ -139,7 +142,16 @@ void Course0_Control::Rainforest1(Course& course) {
             BallLayer(course, "g1", "", 1);
         Mask(course, "rainforest1");
     }
+    if (course.relicmode)
+        HoleTip(course, "l_collectables", "l_collectDNA", {-300, -150});
+    else
+        HoleTip(course, "l_hittheball", !kDesktopBuild ? "l_dragfromanywhere" : "l_clickanddrag", {-300, -150});
     if (animation && SoundLabel(*animation, "snd_intro")) SFX::playSound("snd_rainforestintro", SChan::long_, 1.4);
+    MusicCue(course);
+    for (int i = 0; i < 25; ++i) PEmitArea(PType::leaf, "trimmings");
+    if (course.mode != Mode::inmodel) RainforestAnimals();
+    BallLeaves(course);
+    MonkeyDropLeafBurst(course);
     if (course.mode != Mode::inmodel && ball.xp < 70 && course.camx_targ > -80) course.CamGo(-80, 40);
 }
 
@@ -157,13 +169,30 @@ void Course0_Control::Rainforest2(Course& course) {
         BallLayer(course, "fencing4");
     else
         BallLayer(course, "fencing1");
+    if (course.relicmode)
+        HoleTip(course, "l_DNAenergy", "l_collectingcoils", {300, 150});
+    else
+        HoleTip(course, "l_arrowpower", "l_arrowpowerdesc", {300, 150});
+    RainforestAnimals();
+    MonkeyDropLeafBurst(course);
     if (course.mode == Mode::inmodel) return;
+    Vandals(course);
     if (ball.cfloor > 7)
         course.CamGo(150, -140);
     else if ((ball.xp >= 132 || ball.yp <= 30) && course.camx_targ < 300)
         course.CamGo(300, -50);
     else if (ball.xp >= -94 && ball.yp < 180 && course.camx_targ < -20)
         course.CamGo(-20, -50);
+}
+
+void Course0_Control::Vandals(Course& course) {
+    const int inc = course.shellFrame();
+    if (inc % 130 != 0) return;
+    SFX::playSound("snd_vandal" + std::to_string(inc % 7 + 1), SChan::gen, 0.6);
+    const std::string tree = "vandaltree" + std::to_string(Data::rng().below(4) + 1);
+    if (!animation) return;
+    if (auto clip = animation->childAs<rt::Clip>(tree)) clip->gotoAndPlay(2);
+    for (int i = 0; i < 8; ++i) PEmitArea(PType::leaf, tree);
 }
 
 void Course0_Control::Rainforest3(Course& course) {
@@ -173,6 +202,21 @@ void Course0_Control::Rainforest3(Course& course) {
     const bool front = ball.yp > -74 && (ball.xp > 216 || ball.xp < -160 || (ball.yp > -34 && ball.yp < 20) ||
                                         (ball.xp > -80 && ball.xp < 50 && ball.yp > 133 && ball.yp < 170));
     BallLayer(course, "zoopeople", "", front ? 1 : 0);
+    if (course.relicmode)
+        HoleTip(course, "l_relics", "l_relicsarerecovered", {-400, 300});
+    else
+        HoleTip(course, "l_water", "l_skimoverwater", {-400, 300});
+    if (course.mode == Mode::resting && ball.xp < 60) waypoint = nullptr;
+    if (course.mode != Mode::inmodel && ball.xp < 34 && ball.yp > 89 && course.camx_targ > -200)
+        course.CamGo(-200, 150);
+    for (int i = 0; i < 35; ++i) PEmitArea(PType::chipping, "chippings");
+    for (int i = 0; i < 25; ++i) {
+        PEmitArea(PType::chipping, "chippings2");
+        PEmitArea(PType::leaf, "chippings2");
+    }
+    RainforestAnimals();
+    CarHorns();
+    SurfaceRipples(3);
 }
 
 }  // namespace nf

@@ -22,6 +22,8 @@ private:
     void Rainforest1(Course& course);
     void Rainforest2(Course& course);
     void Rainforest3(Course& course);
+    // Now and then a vandal's call and a shaken tree, off the shell's frame counter.
+    void Vandals(Course& course);
     // The arena and science holes (course0_control_arena.cpp, course0_control_science.cpp).
     void Arena1(Course& course);
     void Arena2(Course& course);

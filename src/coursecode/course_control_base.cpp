@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/message.h"
 #include "core/set.h"
 #include "core/sfx.h"
 #include "course/course.h"
@@ -161,6 +162,7 @@ void Course_ControlBase::HoleAnimInitialise(Course& course) {
     course.camy_lock = false;
     previouslabel.clear();
     currentanimhole = course.current_hole;
+    course.MessageOverlay().hole_message_shown = false;  // one tutorial tip may show on this hole
     waypoint = nullptr;
     for (int floor = 1; floor <= 9; ++floor) Set::VisFloor(course, floor, true);
     if (course.current_hole < course.holeTot) {

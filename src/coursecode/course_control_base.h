@@ -21,10 +21,12 @@
 #include <vector>
 
 #include "runtime/art/symbol.h"
+#include "runtime/scene/geom.h"
 
 namespace rt {
 class Clip;
-}
+class DisplayObject;
+}  // namespace rt
 
 namespace nf {
 
@@ -78,6 +80,39 @@ public:
     bool SoundLabel(const rt::Clip& clip, std::string_view cue);
     // The frame of the course animation's label `label`, or -1.
     int ReturnLabelFrame(std::string_view label) const;
+
+    // --- cues every story course shares (course_control_cues.cpp) ---
+    // On the first hole the course music starts at the "snd_music" cue or the first label
+    // containing "ball", whichever comes first; endless, so a later cue changes nothing.
+    void MusicCue(Course& course);
+    // A label containing "complete" (the course-end sequence) opens the course's score screen;
+    // true on the frame it does.
+    bool CompleteCue(Course& course);
+    // A tutorial tip (translated title and text keys) at `at` on the message overlay, once per
+    // hole, while the ball rests on a course never completed.
+    void HoleTip(Course& course, std::string_view titleKey, std::string_view textKey, rt::Point at);
+
+    // --- particles and placement (course_control_tools.cpp) ---
+    // One particle of `type` at a random point of the drawn shape of the course animation's
+    // child `name` (or that child's child `sub`); nothing when the clip is missing or four draws
+    // miss the shape.
+    void PEmitArea(int type, std::string_view name, std::string_view sub = "", double scale = 1);
+    // Places `clip` over lift `lift` (1..8) at the lift's height; nothing for a missing clip or a
+    // lift without a floor.
+    static void LiftAnim(const Course& course, int lift, rt::DisplayObject* clip);
+
+    // --- ambience steps of the machinery scripts (course_control_ambience.cpp) ---
+    // Leaves thrown up behind a ball rolling faster than 0.5.
+    static void BallLeaves(Course& course);
+    // One in 4 frames a bubble somewhere over the course animation.
+    void UnderwaterBubbles();
+    // Five leaves where a canopy grab's drop clip shows frame 22.
+    static void MonkeyDropLeafBurst(Course& course);
+    // One in 300 frames an animal call; one in 100 a car horn; both panned at random.
+    static void RainforestAnimals();
+    static void CarHorns();
+    // One in `n` frames a ripple on the artwork's "surface_area".
+    void SurfaceRipples(int n = 2);
 
     // Results of StateAnim.
     static constexpr int kAhead = -1, kNothingNew = 0, kStarted = 1, kJumped = 2;

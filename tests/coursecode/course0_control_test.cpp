@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/loc.h"
+#include "core/message.h"
+#include "core/sfx.h"
 #include "course/course.h"
 #include "course/course_maker.h"
 #include "enums/courses.h"
+#include "enums/platform.h"
 #include "enums/play.h"
 #include "shell/shell_fixture.h"
 
@@ -28,6 +32,8 @@ protected:
         return dynamic_cast<Course&>(*main.course);
     }
 
+    void Step() { run.RunTo(run.frame() + 1); }
+
     ShellRun run;
     Main& main = run.main();
 };
@@ -47,6 +53,33 @@ TEST_F(KeepMachinery, EachPilotHoleShowsItsBuildAndReleasesTheBall) {
         EXPECT_TRUE(course.camy_lock);
         EXPECT_FALSE(course.camx_lock);
     }
+}
+
+// A course started over builds its first hole in silence; the artwork's cue starts the course
+// music; the hole's tip shows once, when the ball first rests.
+TEST_F(KeepMachinery, TheFirstHoleCuesTheMusicAndShowsItsTipOnce) {
+    SFX::playSound("snd_islandmusic1", SChan::music, 1, -1);
+    Course& course = Open(-1);
+    EXPECT_EQ(SFX::chanloopref[SChan::music], "") << "the build stops the menu's music";
+    for (int i = 0; i < 900 && course.mode != Mode::resting; ++i) Step();
+    ASSERT_EQ(course.mode, Mode::resting);
+    EXPECT_EQ(SFX::chanloopref[SChan::music], "snd_controlmusic");
+    for (int i = 0; i < 30; ++i) Step();
+    const Message& message = main.MessageOverlay();
+    ASSERT_EQ(message.tipstack.size(), 1u) << "one tip per hole";
+    EXPECT_EQ(message.tipstack.back().str1, Loc::str("l_hittheball"));
+    EXPECT_EQ(message.tipstack.back().str2, Loc::str("l_dragfromanywhere"));
+}
+
+// Each hole shows its own tip once its ball rests: a new hole clears the last one's mark.
+TEST_F(KeepMachinery, ALaterHoleShowsItsOwnTip) {
+    Course& course = Open(C0holes::rainforest3);
+    for (int i = 0; i < 900 && course.mode != Mode::resting; ++i) Step();
+    Step();
+    const Message& message = main.MessageOverlay();
+    ASSERT_FALSE(message.tipstack.empty());
+    EXPECT_EQ(message.tipstack.back().str1, Loc::str("l_water"));
+    EXPECT_EQ(message.tipstack.back().str2, Loc::str("l_skimoverwater"));
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <memory>
 
+#include "core/data.h"
+#include "core/pmanager.h"
+#include "runtime/art/art_library.h"
 #include "runtime/art/symbol_builder.h"
+#include "runtime/draw/shape.h"
 #include "runtime/scene/clip.h"
 
 namespace nf {
@@ -185,6 +189,42 @@ TEST(BallBehindCheck, ByTheViewAngle) {
     for (const auto& k : cases)
         EXPECT_EQ(Course_ControlBase::BallBehindCheck(k.bx, k.by, k.x, k.y, k.angle), k.behind)
             << k.bx << "," << k.by << " " << k.angle;
+}
+
+// Particles land inside the named area, through its holder's offset, and nowhere without it.
+TEST(PEmitArea, ParticlesLandInsideTheNamedAreaOfItsHolder) {
+    if (!rt::ArtLibrary::shared().has("p_paintmark")) {
+        ASSERT_TRUE(rt::ArtLibrary::shared().loadFile(NF_ASSET_DIR "/art/particles.json"));
+    }
+    Data::rng().reseed(3);
+    PManager::Init();
+    Machinery m;
+    auto holder = std::make_shared<rt::Container>();
+    holder->setName("arena2");
+    holder->setPosition(200, 100);
+    auto hoop = std::make_shared<rt::Shape>();
+    hoop->setName("firehoop");
+    hoop->graphics().beginFill(0xFFFFFF);
+    hoop->graphics().drawRect(0, 0, 20, 10);
+    hoop->graphics().endFill();
+    hoop->setPosition(30, 40);
+    holder->addChild(hoop);
+    m.animation->addChild(holder);
+
+    int launched = 0;
+    for (int n = 0; n < 20; ++n) {
+        const int before = PManager::liveCount();
+        m.PEmitArea(PType::flame, "arena2", "firehoop", 1.3);
+        ASSERT_EQ(PManager::liveCount(), before + 1) << "a full rectangle never misses";
+        const Particle& p = PManager::pool[static_cast<std::size_t>(PManager::active.back())];
+        EXPECT_TRUE(p.xp >= 230 && p.xp <= 250 && p.yp >= 140 && p.yp <= 150) << p.xp << ", " << p.yp;
+        ++launched;
+    }
+    EXPECT_EQ(launched, 20);
+    const int before = PManager::liveCount();
+    m.PEmitArea(PType::flame, "arena2", "fuse");
+    m.PEmitArea(PType::flame, "arena9");
+    EXPECT_EQ(PManager::liveCount(), before) << "missing clips emit nothing";
 }
 
 }  // namespace
