@@ -29,13 +29,6 @@ void StopOnLastFrame(rt::Clip* clip) {
 
 bool OneIn(int n) { return static_cast<int>(Data::rng().next() * n) == 0; }
 
-// Ripples over the water of the course animation's "surface_area", one chance in `n` a frame.
-void SurfaceRipples(rt::Clip& animation, int n) {
-    if (OneIn(n))
-        PManager::PEmitArea(animation.childAs<rt::DisplayObject>("surface_area").get(), animation, PType::ripple,
-                            0.5 + Data::rng().next() * 0.3);
-}
-
 // One spark a frame at each of the fireworks `names` that stand ready.
 void FireworkSparks(rt::Clip& animation, std::initializer_list<const char*> names) {
     for (const char* name : names) PManager::PEmitMov(animation, animation, PType::fworkspark, name, "", 0.5);
@@ -119,7 +112,7 @@ void Course0_Control::Arena1(Course& course) {
         if (a < 7) SFX::playSound("snd_yelp" + std::to_string(a), SChan::gen, 0.7);
         if (a % 2 == 1) SFX::playSound("snd_audiencedelight0" + std::to_string((a + 1) / 2), SChan::gen, 1);
     }
-    if (animation) SurfaceRipples(*animation, 2);
+    SurfaceRipples(2);
 }
 
 void Course0_Control::Arena2(Course& course) {
@@ -172,7 +165,7 @@ void Course0_Control::Arena2(Course& course) {
         SFX::playSound("Waterhit1", SChan::gen, 0.5, 0, -0.3);
     }
     ball.main_wallID = ball.yp > 65 ? MatID::grass : MatID::metal;
-    SurfaceRipples(*animation, 5);
+    SurfaceRipples(5);
 }
 
 void Course0_Control::Arena3(Course& course) {
