@@ -139,7 +139,7 @@ void Course0_Control::Arena2(Course& course) {
         FireworkBurst(*animation, "firework2", 2, 0x3399FF);
     }
     rt::Clip* ring = ChildClip(animation.get(), "arena2");
-    if (rt::Clip* hoop = ChildClip(ring, "firehoop")) {
+    if (const rt::DisplayObject* hoop = ring ? ring->childAs<rt::DisplayObject>("firehoop").get() : nullptr) {
         if (OneIn(8)) PManager::PEmitArea(hoop, *ring, PType::smoke);
         if (OneIn(4)) PManager::PEmitArea(hoop, *ring, PType::flame, 1.3);
     }

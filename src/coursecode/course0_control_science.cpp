@@ -25,6 +25,11 @@ rt::Clip* ChildClip(const rt::Clip* parent, std::string_view name) {
     return parent ? parent->childAs<rt::Clip>(name).get() : nullptr;
 }
 
+// A drawn part that need not have a timeline of its own (a lamp, a face, a spark point).
+rt::DisplayObject* Part(const rt::Clip* parent, std::string_view name) {
+    return parent ? parent->childAs<rt::DisplayObject>(name).get() : nullptr;
+}
+
 bool OneIn(int n) { return static_cast<int>(Data::rng().next() * n) == 0; }
 
 // The circuit switch `n` as the plain greens draw it.
@@ -72,7 +77,7 @@ void Course0_Control::Science1(Course& course) {
 
     rt::Clip* board = ChildClip(animation.get(), "science1");
     if (!board) {
-        if (rt::Clip* spark = ChildClip(animation.get(), "firework"); spark && spark->scaleX() < 0.2)
+        if (const rt::DisplayObject* spark = Part(animation.get(), "firework"); spark && spark->scaleX() < 0.2)
             PManager::PEmitMov(*animation, *animation, PType::fworkspark, "firework", "", spark->scaleX() * 3);
         return;
     }
@@ -98,7 +103,7 @@ void Course0_Control::Science1(Course& course) {
     }
 
     for (int a = 1; a <= 11; ++a) {
-        rt::Clip* lamp = ChildClip(board, "b" + std::to_string(a));
+        rt::DisplayObject* lamp = Part(board, "b" + std::to_string(a));
         // The switch to strike next pulses.
         if (a < 11 && a == stage && lamp) {
             Tint::col(*lamp, 0xFFFF99, std::cos(course.sessionTime() * 0.01) * 0.7);
@@ -111,10 +116,10 @@ void Course0_Control::Science1(Course& course) {
         if (a < stage && lamp) {
             lamp->setVisible(false);
             if (a == 10)
-                if (rt::Clip* last = ChildClip(board, "b11")) last->setVisible(false);
+                if (rt::DisplayObject* last = Part(board, "b11")) last->setVisible(false);
         }
         if (result == kStarted)
-            if (rt::Clip* previous = ChildClip(board, "b" + std::to_string(a - 1)))
+            if (const rt::DisplayObject* previous = Part(board, "b" + std::to_string(a - 1)))
                 for (int i = 0; i < 14; ++i) PManager::PEmitArea(previous, *board, PType::cgate, 1.5);
         const bool shown = result == kStarted || result == kJumped;
         switch (a) {
@@ -163,7 +168,7 @@ void Course0_Control::Science1(Course& course) {
         if (result == kStarted && a > 1) SFX::playSound("snd_circuitwall", SChan::gen, 1, 0, ball.ballspeakerpan);
     }
     // Each change of circuit turns the board white for a moment.
-    if (rt::Clip* face = ChildClip(board, "science1_stage")) Tint::col(*face, 0xFFFFFF, fade * 0.5);
+    if (rt::DisplayObject* face = Part(board, "science1_stage")) Tint::col(*face, 0xFFFFFF, fade * 0.5);
     fade = std::max(0.0, fade - 0.1);
 }
 

@@ -1,0 +1,180 @@
+// The keep's machinery on the arena and science holes, driving the built course animation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/course_record.h"
+#include "core/sfx.h"
+#include "course/course.h"
+#include "course/course_maker.h"
+#include "coursecode/course0_control.h"
+#include "enums/courses.h"
+#include "enums/platform.h"
+#include "enums/play.h"
+#include "physics/zones_lookup.h"
+#include "runtime/scene/clip.h"
+#include "shell/shell_fixture.h"
+
+namespace nf {
+namespace {
+
+class ArenaMachinery : public ::testing::Test {
+protected:
+    ArenaMachinery() : run(rt::makeMemoryStores()) {
+        auto makers = std::make_shared<CourseMakers>();
+        makers->controls["Course0_Control"] = [](std::shared_ptr<rt::Clip> art) {
+            return std::make_unique<Course0_Control>(std::move(art));
+        };
+        main.makers.course = CourseMaker(makers, nullptr);
+        run.RunTo(279);
+    }
+    ~ArenaMachinery() override { ResetSharedState(); }
+
+    Course& Open(int hole) {
+        main.CourseAdd(CName::keep_par, hole);
+        return dynamic_cast<Course&>(*main.course);
+    }
+    // The hole resumed at a ball resting at (x, y) on `floor`, its stage at `stage` and shown.
+    Course& Resume(int hole, int stage, int floor, double x, double y) {
+        const CourseRecord record(CName::keep_par);
+        record.set("current_hole", hole);
+        record.set("current_holestartstate", HoleState::notready);
+        record.set("current_cfloor", floor);
+        record.set("current_xp", x);
+        record.set("current_yp", y);
+        record.set("current_zp", floor * 100);
+        record.setEntry("g_state", 0, stage);
+        record.setEntry("a_state", 0, stage);
+        return Open(hole);
+    }
+    static Course0_Control& Control(Course& course) { return dynamic_cast<Course0_Control&>(*course.animcontrol); }
+    static rt::Clip* Part(Course& course, const std::string& path) {
+        return course.animation->descendantNamed<rt::Clip>(path);
+    }
+    static int Gate(Course& course, int floor, const char* name) {
+        const rt::Clip* gate = Zones::GetTemp(course, floor, name);
+        return gate ? gate->currentFrame() : 0;
+    }
+    static bool OnLastFrame(const rt::Clip* clip) { return clip && clip->onLastFrame() && !clip->isPlaying(); }
+
+    ShellRun run;
+    Main& main = run.main();
+};
+
+TEST_F(ArenaMachinery, EachHoleIsSetUpAsItsBuildComes) {
+    const struct {
+        int hole;
+        int surface, wall;
+        bool xLocked, yLocked;
+        const char* waypoint;  // "": none
+    } cases[] = {
+        {C0holes::arena1, MatID::concrete, MatID::metal, false, false, ""},
+        {C0holes::arena2, MatID::concrete, MatID::grass, true, true, "waypoint1"},  // the tee lies by the grass verge
+        {C0holes::arena3, MatID::grass, MatID::wood, true, false, ""},
+        {C0holes::science1, MatID::glass, MatID::glass, true, false, ""},
+        {C0holes::science2, -1, MatID::glass, false, false, "waypoint1"},
+        {C0holes::science3, -1, MatID::glass, true, false, ""},
+    };
+    for (const auto& k : cases) {
+        Course& course = Open(k.hole);
+        EXPECT_EQ(Control(course).a_state[0], 0) << k.hole;
+        EXPECT_EQ(course.ball.main_surfID, k.surface) << k.hole;
+        EXPECT_EQ(course.ball.main_wallID, k.wall) << k.hole;
+        EXPECT_EQ(course.camx_lock, k.xLocked) << k.hole;
+        EXPECT_EQ(course.camy_lock, k.yLocked) << k.hole;
+        const auto& waypoint = Control(course).waypoint;
+        EXPECT_EQ(waypoint ? waypoint->name() : std::string(), k.waypoint) << k.hole;
+        for (int i = 0; i < 900 && course.mode != Mode::inplay && course.mode != Mode::resting; ++i) course.Update();
+        EXPECT_TRUE(course.mode == Mode::inplay || course.mode == Mode::resting) << "the ball comes in on " << k.hole;
+    }
+}
+
+TEST_F(ArenaMachinery, TheStadiumBuiltInKeepsTheAquariumLoopUntilTheCheer) {
+    Course& course = Open(C0holes::aquarium3);
+    course.current_hole = C0holes::arena1;
+    course.InitialiseNextHole();
+    EXPECT_EQ(Control(course).a_state[0], 0);
+    EXPECT_EQ(SFX::chanloopref[SChan::envloop], "snd_underwaterloop");
+    for (int i = 0; i < 60 && SFX::chanloopref[SChan::envloop] != "snd_arenaloop"; ++i) run.RunTo(run.frame() + 1);
+    EXPECT_EQ(SFX::chanloopref[SChan::envloop], "snd_arenaloop");
+    EXPECT_GE(course.animation->currentFrame(), Control(course).ReturnLabelFrame("arena1") + 13);
+
+    // Shown finished at once, the stadium has its own loop from the start.
+    SFX::stopSound(SChan::envloop);
+    run.RunTo(run.frame() + 2);  // past the guard against one sound started twice at once
+    Open(C0holes::arena1);
+    EXPECT_EQ(SFX::chanloopref[SChan::envloop], "snd_arenaloop");
+}
+
+TEST_F(ArenaMachinery, TheStadiumResumedAtAStageShowsItsCrowdAndBarriersAtOnce) {
+    Course& course = Resume(C0holes::arena1, 6, 4, 0, 120);
+    for (int a = 1; a <= 8; ++a) {
+        const rt::Clip* animal = Part(course, "arena1.animal" + std::to_string(a));
+        ASSERT_NE(animal, nullptr) << a;
+        if (a <= 6)
+            EXPECT_TRUE(OnLastFrame(animal)) << "animal " << a << " stands up";
+        else
+            EXPECT_EQ(animal->currentFrame(), 1) << "animal " << a << " still waits";
+    }
+    for (const char* barrier : {"arena1.barrier1", "arena1.barrier2", "arena1.barrier3"})
+        EXPECT_TRUE(OnLastFrame(Part(course, barrier))) << barrier;
+    EXPECT_EQ(Gate(course, 8, "wall01"), 2);
+    EXPECT_EQ(Gate(course, 7, "wall02"), 2);
+    EXPECT_EQ(Gate(course, 5, "wall03"), 1) << "the terrace gate shuts only on a ball at rest there";
+    EXPECT_FALSE(course.flagpoint) << "the cup is marked from stage 7";
+
+    // From stage 5 the terrace gate shuts behind a ball that comes to rest on the terrace.
+    Course& terrace = Resume(C0holes::arena1, 5, 5, 230, 100);
+    for (int i = 0; i < 300 && terrace.mode != Mode::resting; ++i) terrace.Update();
+    ASSERT_EQ(terrace.mode, Mode::resting);
+    terrace.Update();
+    EXPECT_EQ(Gate(terrace, 5, "wall03"), 2);
+}
+
+TEST_F(ArenaMachinery, TheCircuitResumedAtAStageShowsItsWallSwitchesAndFlagAtOnce) {
+    const struct {
+        int stage;
+        int wallFrame, colstage;
+        bool flag;
+        int lastHidden;  // switches 1 to this are put out on the green and the board
+    } cases[] = {
+        {1, 2, 1, false, 0},
+        {4, 2, 1, false, 3},
+        {6, 3, 2, false, 5},
+        {9, 4, 3, true, 8},
+        {11, 5, 3, true, 10},
+    };
+    for (const auto& k : cases) {
+        Course& course = Resume(C0holes::science1, k.stage, 4, -220, -180);
+        EXPECT_EQ(Gate(course, 4, "wall01"), k.wallFrame) << k.stage;
+        EXPECT_EQ(Control(course).colstage, k.colstage) << k.stage;
+        EXPECT_EQ(course.flagpoint, k.flag) << k.stage;
+        for (int n = 1; n <= 11; ++n) {
+            const rt::DisplayObject* onGreen = Zones::GetVisClip(course, 4, "activate0" + std::to_string(n));
+            ASSERT_NE(onGreen, nullptr) << n;
+            // Switches beyond the lit part of the circuit wait hidden until their part opens.
+            const bool open = n <= 5 || (n <= 8 && k.stage >= 5) || k.stage >= 8;
+            EXPECT_EQ(onGreen->visible(), n > k.stage && open) << "switch " << n << " at stage " << k.stage;
+            const rt::DisplayObject* lamp = course.animation->descendantNamed("science1.b" + std::to_string(n));
+            ASSERT_NE(lamp, nullptr) << n;
+            EXPECT_EQ(lamp->visible(), n > k.lastHidden && !(n == 11 && k.lastHidden >= 10))
+                << "lamp " << n << " at stage " << k.stage;
+        }
+    }
+}
+
+TEST_F(ArenaMachinery, TheWormholeDeckMovesItsWaypointOnWithTheStage) {
+    const struct {
+        int stage;
+        const char* waypoint;
+    } cases[] = {{0, "waypoint1"}, {1, "waypoint2"}, {2, ""}};
+    for (const auto& k : cases) {
+        Course& course = Resume(C0holes::science2, k.stage, 4, -230, -170);
+        course.Update();
+        const auto& waypoint = Control(course).waypoint;
+        EXPECT_EQ(waypoint ? waypoint->name() : std::string(), k.waypoint) << k.stage;
+    }
+}
+
+}  // namespace
+}  // namespace nf
