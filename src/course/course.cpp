@@ -268,6 +268,7 @@ void Course::BuildButtons() {
         Modcont = std::make_shared<rt::Container>();
         Modcont->setName("Modcont");
         addChild(Modcont);
+        ModUICheck(-1);
     }
 
     readout = rt::ArtLibrary::shared().create("Readout");
@@ -300,8 +301,6 @@ void Course::UpdateFloorFrames() {
 }
 
 std::shared_ptr<rt::Container> Course::Artwork() const { return animation; }
-
-void Course::ConfirmRestartHide() { context_.shell.ConfirmRestart().setVisible(false); }
 
 void Course::PrepareForRemoval() {
     if (kind_) {

@@ -28,7 +28,9 @@
 #include "course/green_projection.h"
 #include "course/hole_results.h"
 #include "course/ramp_guides.h"
+#include "course/trip_panel.h"
 #include "coursecode/story_holes.h"
+#include "enums/collections.h"
 #include "enums/play.h"
 #include "coursecode/course_zones_base.h"
 #include "physics/ball_manager.h"
@@ -238,8 +240,6 @@ public:
     void SurfacePhaseShift(double gain);
     void PhaseShift(double gain);
     double phasevol = 0;
-    // A trip panel or the profile page lies over the course: the clock stands, the ball rests.
-    bool overlayOpen = false;
     // The hole's result display; a stand-in leads on to the next hole until the real one exists.
     std::unique_ptr<HoleResults> results;
 
@@ -274,7 +274,7 @@ public:
     void Ballripple(int scale) override;
     void ShowBallDrop(std::string_view label) override;
     void InfoOpen(int view) override;
-    void ModUICheck(int modtype) override;
+    void ModUICheck(int chosen) override;
     void SaveStates() override;
     int tripHolePar() const override;
     void CheckCollected() override;
@@ -288,7 +288,39 @@ public:
     void BallVibrate(double amount) override;
     std::span<int> stateSlots() override;
 
+    // --- overlays and buttons (course_buttons.cpp, restart_confirm.cpp, trip_overlays.cpp,
+    // mod_icons.cpp, lift_guides.cpp, trajectory_heights.cpp) ---
+    // A trip panel or the profile page lies over the course: the clock stands, the ball rests.
+    bool OverlayShown() const { return abstractinfo || profile; }
+    // The back control: the pause button in play, the shell's back button over a panel. True
+    // when it acted (the frame's step then ends).
+    bool CheckBackButton(const std::shared_ptr<rt::DisplayObject>& button);
+    // Trips: the page's profile button over a panel opens the profile page.
+    void CheckProfileButton();
+    // The trip background shows a dark colour, where texts are drawn white.
+    bool AbstractWhiteTextCheck() const;
+    // In a sudden-death trip the restart button works only while the ball rests.
+    void Roguelite_RestartButtonVis(bool on);
+    // The restart confirmation's navigation: the cross first, then the tick.
+    void MenuNavSetup(int first = 0);
+    void AddLiftGuide(int id) override;
+    void TrajectoryHeights(const HeightField& calc, rt::DisplayObject& zone, int floor, double height) override;
+    bool restartbtnactive = true;
+    std::shared_ptr<TripPanel> abstractinfo;
+    std::shared_ptr<ProfileScreen> profile;
+    // One icon per modifier type, made when first shown (trips).
+    std::array<std::shared_ptr<rt::Clip>, ModType::total> mod{};
+
 private:
+    // The buttons of a play frame, before the aim; true when one of them ended the frame.
+    bool PlayButtons();
+    void OpenRestartConfirm();
+    // The restart confirmation while it shows: it grows in, then its buttons or any release close it.
+    void RestartConfirmStep();
+    // A frame under a trip panel or the profile page.
+    void OverlayStep();
+    void CloseProfilePage();
+    void TweenModIcons();
     void Identify(int id, int hole);
     void BuildCamera();
     void AnimationAdd(int id);

@@ -71,6 +71,7 @@ void Course::Camera() {
     frame.follow = mode == Mode::inplay || mode == Mode::resting;
     frame.trips = abstractmode;
     frame.holeOutside = holeoutside;
+    frame.overlayOpen = abstractinfo != nullptr;
     frame.ball = {xpball_3D, ypball_3D};
     frame.greenZoom = green_zoom;
     frame.aiming = aiming;

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "course/course_control.h"
+#include "course/trip_panel.h"
+#include "shell/screens.h"
 
 namespace nf {
 
@@ -22,6 +24,10 @@ using ZoneMakers = std::map<std::string, ZoneMaker, std::less<>>;
 struct CourseMakers {
     ControlMakers controls;
     ZoneMakers zones;
+    // The trips' information panels and the profile page a trip opens over its panel; while
+    // either is missing the course opens none.
+    TripPanelMaker tripPanel;
+    std::function<std::shared_ptr<ProfileScreen>(const ScreenContext&)> profilePage;
 };
 
 // What one course is built with besides the shell.

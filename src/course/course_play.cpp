@@ -1,6 +1,6 @@
 // What the physics asks of the running course: the ball's clips, its play states and the course
-// services a zone reaches. Holing, pickups, trip panels and the trips' paint layer come with the
-// parts of course play that own them; until then their hooks leave the course as it is.
+// services a zone reaches. Holing, pickups and the trips' paint layer come with the parts of
+// course play that own them; until then their hooks leave the course as it is.
 
 #include <algorithm>
 #include <string>
@@ -61,10 +61,6 @@ void Course::BallFlare() {
     if (rt::Clip* shown = ClipAt(*ballobjects, "masked.ball"))
         shown->gotoAndPlay("powerup" + std::to_string(std::clamp(power, 0, 4)));
 }
-
-void Course::InfoOpen(int /*view*/) {}
-
-void Course::ModUICheck(int /*modtype*/) {}
 
 void Course::SaveStates() {
     if (animcontrol) animcontrol->SaveStates(*this);

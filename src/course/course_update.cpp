@@ -18,12 +18,13 @@ namespace nf {
 
 void Course::Update() {
     if (!kind_) return;
-    if (!overlayOpen) {
-        // A restart confirmed (or asked by the physics) rebuilds the course at once.
-        if (autorestart) {
-            HoleJump(current_hole, true, true);
-            return;
-        }
+    if (abstractmode) TweenModIcons();
+    if (OverlayShown()) {
+        OverlayStep();
+    } else {
+        // The buttons come first, so a press on one never starts an aim; a restart confirmed (or
+        // asked by the physics) rebuilds the course at once.
+        if (PlayButtons()) return;
         const PointerState& pointer = context_.pointer;
         if (pointer.mouseb <= 0) first_touch_ready = true;
         if (pointer.mouseb == 1) firstcont = pointer.firstcont_lmb;
@@ -57,9 +58,8 @@ void Course::Update() {
                                    ball.lelevation});
         }
         ++sessionFrame;
+        Camera();
     }
-    // The camera keeps easing while a panel lies over the course.
-    Camera();
     if (ball.wind > 0) {
         if (loopOn(SChan::balleffect) != "snd_ballwind")
             playSound("snd_ballwind", SChan::balleffect, ball.wind * 0.3, -1, ball.ballspeakerpan);
@@ -72,11 +72,13 @@ void Course::Update() {
 void Course::Ball_Rest() {
     mode = Mode::resting;
     ball.rest_after_launch = true;
+    Roguelite_RestartButtonVis(true);
 }
 
 void Course::Ball_InPlay() {
     mode = Mode::inplay;
     stopwatch_inplay = static_cast<std::int32_t>(sessionTime());
+    Roguelite_RestartButtonVis(false);
 }
 
 void Course::Ball_Appear() {

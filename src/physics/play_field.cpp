@@ -4,6 +4,7 @@
 
 #include "core/sfx.h"
 #include "core/snd_preset.h"
+#include "runtime/scene/clip.h"
 #include "runtime/scene/trace.h"
 
 namespace nf {
@@ -13,7 +14,15 @@ LiftRecord* PlayField::lift(int id) {
     return &zlift[static_cast<std::size_t>(id)];
 }
 
-void PlayField::ResetLifts() { zlift.fill(LiftRecord{}); }
+void PlayField::ResetLifts() {
+    zlift.fill(LiftRecord{});
+    // The guides of the hole before leave the visible greens with their lifts.
+    for (auto& guide : liftguide) {
+        if (!guide) continue;
+        if (rt::Container* parent = guide->parent()) parent->removeChild(*guide);
+        guide.reset();
+    }
+}
 
 void PlayField::TraceGreensFault(const std::string& message) {
     if (tracedGreensFaults_.insert(message).second) rt::trace(message);

@@ -112,6 +112,7 @@ public:
     std::array<std::shared_ptr<rt::Clip>, lifttot + 1> liftguide{};
     // The record of lift `id`, or null when the id is outside 1..lifttot.
     LiftRecord* lift(int id);
+    // Every lift back to no lift, and every lift guide taken off the greens (each hole start).
     void ResetLifts();
 
     // Traces a fault of the greens art (a missing layer or zone) once per distinct message, so it

@@ -106,11 +106,12 @@ void Main::CourseScores() {
 }
 
 void Main::ScoresAdd(int courseID, bool fromMenu, int x, int y) {
+    // Without a score screen the course stays shown and playable rather than hidden under nothing.
+    if (!makers.scores) return Missing("score screen");
     if (course) {
         course->ConfirmRestartHide();
         course->setVisible(false);
     }
-    if (!makers.scores) return Missing("score screen");
     scores = makers.scores(Context(), courseID, fromMenu, x, y);
     if (scores) visualmaster->addChild(scores);
 }

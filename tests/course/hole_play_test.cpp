@@ -20,6 +20,7 @@
 #include "course/score_rules.h"
 #include "enums/collections.h"
 #include "enums/courses.h"
+#include "course/fake_trip_panel.h"
 #include "runtime/scene/trace.h"
 #include "runtime/store/local_store.h"
 #include "shell/shell_fixture.h"
@@ -282,11 +283,11 @@ TEST_F(HolePlay, ThePlayClockStandsWhileAPanelLiesOverTheCourse) {
     Course& course = Open(CName::keep_par, 0);
     Hole(course, 4);
     const int frame = course.sessionFrame;
-    course.overlayOpen = true;
+    course.abstractinfo = std::make_shared<FakeTripPanel>();
     for (int i = 0; i < 200; ++i) course.Update();
     EXPECT_EQ(course.sessionFrame, frame);
     EXPECT_EQ(course.holestartstate, HoleState::waittransitionstart);  // no hole change behind it
-    course.overlayOpen = false;
+    course.abstractinfo.reset();
     for (int i = 0; i < 3; ++i) course.Update();
     EXPECT_EQ(course.sessionFrame, frame + 3);
     EXPECT_EQ(course.sessionTime(), (frame + 3) * 1000.0 / 30);
