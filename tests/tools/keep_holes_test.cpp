@@ -8,6 +8,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "coursecode/course_control_base.h"
 #include "enums/courses.h"
 #include "keep_art_fixture.h"
 
@@ -251,6 +252,33 @@ TEST_F(KeepHoles, TheMaskHidesNothingOnFrameOneAndCutsOnItsLabelledFrames) {
     mask->gotoAndStop("rainforest1");
     EXPECT_FALSE(mask->hitTestPoint(x, y, true));
     EXPECT_TRUE(mask->hitTestPoint(x + 600, y, true));
+}
+
+}  // namespace
+
+namespace {
+
+// Labels are unique across the course animation, so the archive's cues carry the hole's number
+// ("prime2", "chunks3"); the machinery's cue test finds them by containment, once each, in the
+// build-in before the ball may appear.
+TEST_F(KeepHoles, TheArchiveCuesFireOnceEachThroughTheMachinerysCueTest) {
+    for (const char* hole : {"archive1", "archive2", "archive3"}) {
+        SCOPED_TRACE(hole);
+        auto art = rt::ArtLibrary::shared().createClip("Course0Anim");
+        art->gotoAndPlay(hole);
+        const int first = art->currentFrame();
+        nf::Course_ControlBase machinery;
+        std::vector<std::pair<std::string, int>> fired;
+        for (int i = 0; i < 1000 && art->isPlaying(); ++i) {
+            for (const char* cue : {"prime", "chunks"})
+                if (machinery.SoundLabel(*art, cue)) fired.emplace_back(cue, art->currentFrame() - first);
+            art->advance();
+        }
+        const std::vector<std::pair<std::string, int>> expected = {{"prime", 8}, {"chunks", 16}};
+        EXPECT_EQ(fired, expected);
+        art->gotoAndStop("ball_" + std::string(hole));
+        EXPECT_EQ(art->currentFrame() - first, 24);
+    }
 }
 
 }  // namespace
