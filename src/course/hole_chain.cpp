@@ -144,6 +144,9 @@ void Course::StartGreen(bool restart, bool cont) {
     GlobalRecord::set("currentcourse", courseID);
     if (ballLocator) ballLocator->setVisible(false);
     StartMusic();
+    // The run's starting point is made durable at once, as every later hole start is: a crash on
+    // the first hole resumes there, never on a record from before the course was opened.
+    Data::ForceSaveToSO();
 }
 
 void Course::StartMusic() {

@@ -1,0 +1,129 @@
+#include "headless_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The frame of the last whole line of the ball log, read from its tail.
+int lastLoggedFrame(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return 0;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    const std::streamoff from = std::max<std::streamoff>(0, size - 400);
+    in.seekg(from);
+    std::string tail((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t end = tail.rfind('\n');
+    if (end == std::string::npos) return 0;
+    tail.resize(end);  // leaves out a line still being written
+    const size_t start = tail.rfind('\n');
+    // Read from the start of the file, the first line has no newline before it.
+    if (start == std::string::npos && from > 0) return 0;
+    return std::atoi(tail.c_str() + (start == std::string::npos ? 0 : start + 1));
+}
+
+}  // namespace
+
+HeadlessExit runHeadlessProcess(const fs::path& folder, const std::vector<std::string>& args, const std::string& log,
+                                int killAt) {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "ninefloors-headless";
+    const fs::path ballLog = folder / log;
+    std::vector<std::string> all = {program.string()};
+    all.insert(all.end(), args.begin(), args.end());
+    for (const std::string& a : {std::string("--data-dir"), (folder / "data").string(), std::string("--ball-log"), ballLog.string()})
+        all.push_back(a);
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string out = (folder / (log + ".out")).string();
+
+    HeadlessExit result;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            dup2(fd, 1);
+            dup2(fd, 2);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    if (pid < 0) return result;
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, killAt > 0 ? WNOHANG : 0);
+        if (done == pid) break;
+        if (killAt > 0 && lastLoggedFrame(ballLog) >= killAt) {
+            kill(pid, SIGKILL);
+            killAt = 0;  // now wait for it
+            continue;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.lastFrame = lastLoggedFrame(ballLog);
+    return result;
+}
+
+std::vector<BallLogRow> readBallLogRows(const fs::path& file) {
+    std::vector<BallLogRow> rows;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream row(line);
+        BallLogRow r;
+        if (row >> r.frame >> r.mode) rows.push_back(r);
+    }
+    return rows;
+}
+
+HolesDone holesDone(const std::vector<BallLogRow>& rows) {
+    HolesDone done;
+    int strokes = 0, last = -1;
+    for (const BallLogRow& r : rows) {
+        if (last == 0 && r.mode == 1) ++strokes;
+        if (strokes > 0 && r.mode == 2) {
+            ++done.count;
+            done.lastDrop = r.frame;
+            done.heldSinceDrop = true;
+            strokes = 0;
+        } else if (r.mode != 2) {
+            done.heldSinceDrop = false;
+        }
+        last = r.mode;
+    }
+    return done;
+}
+
+std::vector<std::string> inputFileArgs(const fs::path& file) {
+    std::vector<std::string> args;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line) && line.rfind("#", 0) == 0;) {
+        std::istringstream words(line.substr(1));
+        std::string key;
+        words >> key;
+        if (key == "args:")
+            for (std::string w; words >> w;) args.push_back(w);
+    }
+    return args;
+}
+
+std::optional<nlohmann::json> readPlayerStore(const fs::path& folder, const std::string& player) {
+    std::ifstream in(folder / "data" / ("TG2_" + player + ".json"));
+    if (!in) return std::nullopt;
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error&) {
+        return std::nullopt;
+    }
+}

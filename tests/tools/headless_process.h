@@ -1,0 +1,46 @@
+#pragma once
+// The headless program run as a real process from a test, the way a player's device runs the
+// game: its stores in a folder of the test's own, its ball log beside them, and, for crash tests,
+// killed with SIGKILL once its ball log reaches a frame. And the player's store as the program
+// left it on disk.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct HeadlessExit {
+    bool killed = false;  // ended by the SIGKILL the test sent
+    int status = -1;      // exit status when it ended by itself
+    int lastFrame = 0;    // the last frame its ball log holds (0: none)
+};
+
+// Runs build/ninefloors-headless (the sibling of the test program) with `args` plus
+// --data-dir FOLDER/data and --ball-log FOLDER/<log>; its output goes to FOLDER/<log>.out. With
+// `killAt` above 0 the process is killed with SIGKILL as soon as its ball log holds that frame.
+HeadlessExit runHeadlessProcess(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                                const std::string& log, int killAt = 0);
+
+// One line of a ball log (frame mode floor x y ...), modes as the course writes them.
+struct BallLogRow {
+    int frame = 0;
+    int mode = -1;  // -1 no play, 0 resting, 1 in play, 2 held, 3 lost
+};
+std::vector<BallLogRow> readBallLogRows(const std::filesystem::path& file);
+
+// The holes a log shows done: a stroke is the ball leaving a rest for play; the hole is done when
+// the ball is next held (dropped in the cup) after a stroke.
+struct HolesDone {
+    int count = 0;
+    int lastDrop = 0;
+    bool heldSinceDrop = false;  // every row after the last drop is "held": the next hole has not begun play
+};
+HolesDone holesDone(const std::vector<BallLogRow>& rows);
+
+// The arguments of a bot input file's "# args:" line.
+std::vector<std::string> inputFileArgs(const std::filesystem::path& file);
+
+// The player's store file in FOLDER/data, parsed; nothing when it is missing or does not parse.
+std::optional<nlohmann::json> readPlayerStore(const std::filesystem::path& folder, const std::string& player = "default");
