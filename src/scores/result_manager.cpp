@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "core/course_record.h"
+#include "core/data.h"
+#include "core/get.h"
+#include "core/loc.h"
+#include "core/pmanager.h"
 #include "core/save_data.h"
 #include "core/score_bank.h"
 #include "core/sfx.h"
@@ -15,6 +19,7 @@
 #include "enums/courses.h"
 #include "enums/platform.h"
 #include "runtime/scene/clip.h"
+#include "runtime/text/text_field.h"
 #include "scores/core.h"
 
 namespace nf {
@@ -46,6 +51,36 @@ void ParSample(int parresult) {
         SFX::playSound("par", SChan::gen, 0.7, 0, pan);
     else
         SFX::playSound("bogey", SChan::gen, 0.7, 0, pan);
+}
+
+// The par word picture of the result hangs at the bottom of the badge's `boost`; a result of
+// double bogey or worse writes its multiplier ("*2") under the word, with its shadow.
+void ParBadge(rt::Clip* popup, int parresult) {
+    auto boost = Part(popup, "boostup.boost");
+    if (!boost) return;
+    Loc::RemoveParresultbitmaps();
+    if (const Data::Clip& word = Data::parresultbitmaps[static_cast<std::size_t>(std::min(5, parresult + 4))])
+        boost->addChildAt(word, 0);
+    const auto result = boost->childAs<rt::TextField>("result");
+    const auto shadow = boost->childAs<rt::TextField>("resultshad");
+    const bool multiplied = parresult > 1;
+    if (result) result->setVisible(multiplied);
+    if (shadow) shadow->setVisible(multiplied);
+    if (!multiplied || !result) return;
+    // The multiplier sits below where the whole par text would stand at full size.
+    const int colour = Get::ParCol(parresult);
+    Set::TextBox(result.get(), Get::ParString(parresult), colour, 3);
+    const double w = result->textWidth() * 3.8, h = result->textHeight() * 3.56;
+    const std::string multiplier = "*" + std::to_string(parresult);
+    Set::TextBox(result.get(), multiplier, colour, 3);
+    result->setScaleX(1.9);
+    result->setScaleY(1.78);
+    result->setPosition(34, -h / 2 + w * 0.2625 + 60);
+    if (!shadow) return;
+    Set::TextBox(shadow.get(), multiplier, 0x4477AA, 3);
+    shadow->setScaleX(1.9);
+    shadow->setScaleY(1.78);
+    shadow->setPosition(result->x() + 3, result->y() - 2);
 }
 
 }  // namespace
@@ -100,8 +135,11 @@ void ResultManager::Prep(Course& course, int parresult, int hole) {
     pointclimb = 0;
     stopwatch_point = 0;
     for (int i = 1; i <= 5; ++i) Show(Part(popup_.get(), "pointszoom.points.num" + std::to_string(i)), false);
-    modelx = std::trunc(course.ball.xp);
-    modely = std::trunc(course.ball.yp);
+    ParBadge(popup_.get(), parresult);
+    // Anchored over the cup; a hole whose cup the greens lack anchors at the holed ball.
+    const rt::DisplayObject* cup = course.GetHoleMov(hole);
+    modelx = std::trunc(cup ? cup->x() : course.ball.xp);
+    modely = std::trunc(cup ? cup->y() : course.ball.yp);
     modelz = std::trunc(course.holeRecord(hole)[HParam::holezp]);
     const rt::StoreValue* record = CourseRecord::data(course.courseID);
     holepoints = record ? std::max(0, ScoreBank::holeValue(*record, SBank::current, hole, "points")) : 0;
@@ -215,6 +253,8 @@ void ResultManager::Update(Course& course) {
         if (state == 2 && pointclimb >= holepoints && course.relicmode) {
             if (auto core = Part(popup_.get(), "core")) {
                 Set::TweenMov(*core);
+                if (Data::rng().below(5) == 0)
+                    if (auto cylinder = core->find("coreunit.cylinder")) PManager::PEmitArea(cylinder.get(), *core, PType::gene, 0.25);
                 if (t > coreGrowMs) Core::DNAUpdate(*core, SBank::current, course.courseID);
             }
         }
@@ -231,6 +271,8 @@ void ResultManager::Update(Course& course) {
         auto digits = Part(popup_.get(), "pointszoom");
         yoffset += 1.2 * (digits ? digits->scaleX() : 1);
         Place(course);
+        if (sparkle && digits && course.uicont && Data::rng().below(6) == 0)
+            PManager::add(*course.uicont, PType::star, 0.4, course.uicont->globalToLocal(digits->localToGlobal({0, 0})));
         if (now - stopwatch_rise > risingMs) fade = -1;
     }
     if (popup_ && fade == 1) {

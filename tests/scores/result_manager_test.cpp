@@ -12,7 +12,9 @@
 #include "course/course_maker.h"
 #include "enums/courses.h"
 #include "runtime/art/symbol_builder.h"
+#include "core/data.h"
 #include "runtime/scene/clip.h"
+#include "runtime/text/text_field.h"
 #include "shell/shell_fixture.h"
 
 namespace nf {
@@ -29,8 +31,17 @@ std::shared_ptr<rt::Clip> Popup() {
     place(*group, digits, 1, 1, "points");
     auto popup = clipDef("TestHoleResult", 1);
     place(*popup, group, 1, 1, "pointszoom");
-    place(*popup, clipDef("TestBadge", 5), 1, 1, "boostup");
-    return std::make_shared<rt::Clip>(popup);
+    auto badge = clipDef("TestBadge", 5);
+    place(*badge, clipDef("TestBoost", 1), 1, 5, "boost");
+    place(*popup, badge, 1, 1, "boostup");
+    auto made = std::make_shared<rt::Clip>(popup);
+    auto boost = std::dynamic_pointer_cast<rt::Container>(made->find("boostup.boost"));
+    for (const char* name : {"result", "resultshad"}) {
+        auto field = std::make_shared<rt::TextField>();
+        field->setName(name);
+        boost->addChild(field);
+    }
+    return made;
 }
 
 int Frame(const rt::Clip& popup, const std::string& path) {
@@ -136,6 +147,46 @@ TEST_F(HoleResult, ARelicHoleCountsItsCoilsThenPausesForTheChordThenItsEnergy) {
     EXPECT_EQ(FramesOf(heard, "snd_coilchord0_3"), std::vector<int>{14});
     EXPECT_EQ(FramesOf(heard, "tumble2"), std::vector<int>{35});
     EXPECT_TRUE(FramesOf(heard, "par").empty());
+}
+
+// The badge carries the result's word picture; from double bogey on, its multiplier below it.
+TEST_F(HoleResult, TheBadgeShowsTheParWordAndAMultiplierFromDoubleBogey) {
+    const struct {
+        int overPar;
+        std::size_t picture;
+        const char* multiplier;  // null: none shown
+    } cases[] = {{-2, 2, nullptr}, {0, 4, nullptr}, {1, 5, nullptr}, {2, 5, "*2"}, {3, 5, "*3"}};
+    for (const auto& c : cases) {
+        popup = Popup();
+        Holed(CName::keep_par, c.overPar);
+        const auto boost = std::dynamic_pointer_cast<rt::Container>(popup->find("boostup.boost"));
+        ASSERT_TRUE(Data::parresultbitmaps[c.picture]);
+        EXPECT_EQ(boost->childAt(0), Data::parresultbitmaps[c.picture]) << c.overPar;
+        EXPECT_EQ(Data::parresultbitmaps[c.picture]->parent(), boost.get()) << "one picture hangs in one badge";
+        const auto result = boost->childAs<rt::TextField>("result");
+        const auto shadow = boost->childAs<rt::TextField>("resultshad");
+        EXPECT_EQ(result->visible(), c.multiplier != nullptr) << c.overPar;
+        if (!c.multiplier) continue;
+        EXPECT_EQ(result->text(), c.multiplier);
+        EXPECT_EQ(shadow->text(), c.multiplier);
+        EXPECT_DOUBLE_EQ(result->x(), 34);
+        EXPECT_DOUBLE_EQ(result->scaleX(), 1.9);
+        EXPECT_DOUBLE_EQ(shadow->x(), 37);
+        EXPECT_DOUBLE_EQ(shadow->y(), result->y() - 2);
+    }
+}
+
+// The popup stands over the cup, not where the ball was when it was scored (here the tee).
+TEST_F(HoleResult, ThePopupStandsOverTheCup) {
+    Course& course = Holed(CName::keep_par, 0);
+    Play(course, 6);
+    const rt::DisplayObject* cup = course.GetHoleMov(0);
+    ASSERT_TRUE(cup);
+    auto reference = std::make_shared<rt::Clip>();
+    course.ModelToUI(*reference, std::trunc(cup->x()), std::trunc(cup->y()), course.holeRecord(0)[HParam::holezp]);
+    // Placed before the frame's camera step, so within the camera's ease of one frame.
+    EXPECT_NEAR(popup->x(), reference->x(), 3);
+    EXPECT_NEAR(popup->y(), std::max(reference->y() - 100, -412.0), 3);
 }
 
 TEST(HoleResultDigits, TextsStandRightAlignedOnTheSkewedBaseline) {
