@@ -1,16 +1,22 @@
-// puttbot COURSE HOLES... --out DIR [--jobs N] [--max-strokes N] [--seed N] [--headless PROGRAM]
-// Plays story holes headless through the game itself: every trial is a run of the headless
-// program (the sibling ninefloors-headless unless --headless names another) with the input played
-// so far plus one candidate putt, read back from its ball log. A putt is a press at the middle of
-// the stage, a drag and a release, the way a player putts on a touch screen. Per stroke the bot
-// tries a ring of aims, then pulls along the best aim, then refines around the best, and keeps the putt that holes
-// the ball or leaves it resting nearest the cup. What it played is written as DIR/<course>_<hole>.txt,
-// an input file for --input whose first lines say how to replay it and in how many strokes it holes.
-// Holes run in parallel, one process each, at most N at once (default 1).
+// puttbot COURSE HOLES... --out DIR [--jobs N] [--max-strokes N] [--seed N] [--verbose]
+// puttbot COURSE --whole --out DIR [--max-strokes N] [--seed N]
+// Plays story holes headless through the game itself, in this process: the bot steps a headless
+// session of the game (the very frame step of ninefloors-headless) and, at each rest, forks the
+// process once per candidate putt, so every trial plays on from the same point of play and costs
+// only its own roll. A putt is a press at the middle of the stage, a drag and a release, the way a
+// player putts on a touch screen. Per stroke the bot tries a ring of aims at a few pulls, then
+// refines around the best two, and keeps the putt that holes the ball or leaves it nearest the cup
+// along the hole's route (the "route" of its source: the way the hole is meant to be played,
+// across floors and transfers). What it played is written as DIR/<course>_<hole>.txt, an input
+// file for --input whose first lines say how to replay it and in how many strokes it holes.
+// Holes run in parallel, one process each, at most N at once (default 1). --verbose tells every
+// trial on standard error.
+// --whole plays the course from its first hole to its end in one run, trying first on each hole
+// the putts of DIR/<course>_<hole>.txt, and writes DIR/<course>_whole.txt.
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,8 +26,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,8 +37,8 @@
 #include "coursecode/story_holes.h"
 #include "enums/courses.h"
 #include "greens/hole_source.h"
-
-extern char** environ;
+#include "runtime/app/headless_run.h"
+#include "shell/game_entry.h"
 
 namespace fs = std::filesystem;
 
@@ -39,210 +47,480 @@ namespace {
 constexpr const char* kCourses[] = {"keep_par", "keep_relic", "stairway_par", "stairway_relic", "cage_par",
                                     "cage_relic"};
 constexpr double kStageMidX = 1218, kStageMidY = 562;
-constexpr int kRollCap = 330;     // frames a putt may roll before the trial gives up on it
+constexpr int kRollCap = 450;     // frames a putt may roll (transfers included) before the trial gives up on it
 constexpr int kStartCap = 900;    // frames for the hole to open and the ball to come to rest
 constexpr int kHoldFrames = 6;    // the press is held long enough for the release to fire
-constexpr int kModeResting = 0, kModeInPlay = 1, kModeHeld = 2, kModeLost = 3;
+constexpr int kStillFrames = 20;  // a ball not in play this long after the release never will be
+constexpr int kCourseEndFrames = 400;  // after the last drop: the result, the end section and its "complete"
+constexpr int kModeResting = 0, kModeInPlay = 1, kModeLost = 3;
+constexpr double kFloorAway = 400;  // score of a floor between the ball and the route
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "puttbot: %s\n", message.c_str());
     return 2;
 }
 
+// One line of the ball log (course/ball_log.h).
 struct LogLine {
     int frame = 0, mode = -1, floor = 0;
-    double x = 0, y = 0, z = 0;
+    double x = 0, y = 0;
+    int hole = 0, stroke = 0;
     std::string where;  // "floor x y" as the log wrote them
 };
 
-std::vector<LogLine> readLog(const fs::path& file) {
-    std::vector<LogLine> lines;
-    std::ifstream in(file);
-    for (std::string text; std::getline(in, text);) {
-        std::istringstream row(text);
-        LogLine l;
-        std::string floor, x, y;
-        if (!(row >> l.frame >> l.mode >> floor >> x >> y >> l.z)) continue;
-        l.floor = std::atoi(floor.c_str());
-        l.x = std::atof(x.c_str());
-        l.y = std::atof(y.c_str());
-        l.where = floor + " " + x + " " + y;
-        lines.push_back(l);
-    }
-    return lines;
+std::optional<LogLine> parseLine(const std::string& text) {
+    std::istringstream row(text);
+    LogLine l;
+    std::string floor, x, y;
+    double z, xv, yv, zv, size, elevation;
+    if (!(row >> l.frame >> l.mode >> floor >> x >> y >> z >> xv >> yv >> zv >> size >> elevation >> l.hole >> l.stroke))
+        return std::nullopt;
+    l.floor = std::atoi(floor.c_str());
+    l.x = std::atof(x.c_str());
+    l.y = std::atof(y.c_str());
+    l.where = floor + " " + x + " " + y;
+    return l;
 }
+
+// Follows the ball log as the game appends to it. Reads at its own offset (pread), because the
+// file's descriptors are shared with the forked trials, which append their lines to the same file.
+class LogFollower {
+public:
+    explicit LogFollower(fs::path file) : file_(std::move(file)) {}
+    ~LogFollower() {
+        if (fd_ >= 0) close(fd_);
+    }
+    LogFollower(const LogFollower&) = delete;
+    LogFollower& operator=(const LogFollower&) = delete;
+
+    // The complete lines written since the last call.
+    std::vector<LogLine> readNew() {
+        std::vector<LogLine> lines;
+        if (fd_ < 0 && (fd_ = open(file_.c_str(), O_RDONLY)) < 0) return lines;
+        char buffer[1 << 14];
+        for (ssize_t n; (n = pread(fd_, buffer, sizeof buffer, pos_)) > 0;) {
+            pos_ += n;
+            partial_.append(buffer, static_cast<std::size_t>(n));
+        }
+        std::size_t start = 0;
+        for (std::size_t end; (end = partial_.find('\n', start)) != std::string::npos; start = end + 1)
+            if (auto l = parseLine(partial_.substr(start, end - start))) lines.push_back(*l);
+        partial_.erase(0, start);
+        return lines;
+    }
+
+private:
+    fs::path file_;
+    int fd_ = -1;
+    off_t pos_ = 0;
+    std::string partial_;
+};
 
 // One putt: the drag from the middle of the stage, as a vector in stage pixels.
 struct Putt {
     double dx = 0, dy = 0;
 };
 
-void writePutt(std::ostream& out, int frame, const Putt& p) {
+std::string puttText(int frame, const Putt& p) {
     const auto at = [](double v) { return std::lround(v); };
+    std::ostringstream out;
     out << frame << " pointer down " << at(kStageMidX) << " " << at(kStageMidY) << "\n";
     out << frame + 1 << " pointer move " << at(kStageMidX + p.dx / 3) << " " << at(kStageMidY + p.dy / 3) << "\n";
     out << frame + 2 << " pointer move " << at(kStageMidX + p.dx) << " " << at(kStageMidY + p.dy) << "\n";
     out << frame + kHoldFrames << " pointer up " << at(kStageMidX + p.dx) << " " << at(kStageMidY + p.dy) << "\n";
+    return out.str();
+}
+
+// The putts of a replay file, in order: the drag of each release.
+std::vector<Putt> readPutts(const fs::path& file) {
+    std::vector<Putt> putts;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream row(line);
+        int frame = 0;
+        std::string device, action;
+        double x = 0, y = 0;
+        if (row >> frame >> device >> action >> x >> y && device == "pointer" && action == "up")
+            putts.push_back({x - kStageMidX, y - kStageMidY});
+    }
+    return putts;
+}
+
+// The game stepped in this process, with the putts queued for their frames.
+class Player {
+public:
+    Player(std::vector<std::string> args, const fs::path& log)
+        : args_(std::move(args)), views_(args_.begin(), args_.end()), session_(views_, nf::makeGame, errors_), log_(log) {}
+
+    const std::string& error() const { return session_.error(); }
+    bool done() const { return session_.done(); }
+
+    // Queues a putt pressed on `frame`.
+    void putt(int frame, const Putt& p) {
+        const rt::InputScript script = rt::parseInputScript(puttText(frame, p), "putt");
+        queued_.insert(queued_.end(), script.events.begin(), script.events.end());
+    }
+
+    // Steps one frame; the log lines it wrote.
+    std::vector<LogLine> step() {
+        const int next = session_.frame() + 1;
+        std::vector<rt::ScriptEvent> now;
+        for (auto it = queued_.begin(); it != queued_.end();) {
+            if (it->frame == next) {
+                now.push_back(*it);
+                it = queued_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        session_.step(now);
+        return log_.readNew();
+    }
+
+    // Skips what forked trials appended to the log.
+    void skipTrials() { log_.readNew(); }
+
+private:
+    std::vector<std::string> args_;
+    std::vector<std::string_view> views_;
+    std::ostringstream errors_;
+    rt::HeadlessSession session_;
+    LogFollower log_;
+    std::vector<rt::ScriptEvent> queued_;
+};
+
+// Where the ball should go: the route of the hole's source, ending at the cup, in legs (runs of
+// points on one floor; two legs meet at a transfer, which costs nothing).
+struct Goal {
+    std::vector<greens::RoutePoint> way;
+    std::vector<double> rest;        // rest[i]: the length of the way from point i to the cup
+    std::vector<std::size_t> legs;   // the first point of each leg
+
+    int legFloor(std::size_t leg) const { return way[legs[leg]].floor; }
+    std::size_t legEnd(std::size_t leg) const { return leg + 1 < legs.size() ? legs[leg + 1] : way.size(); }
+
+    // The leg of a ball that was on `leg` and is now on `floor`: the same leg while it keeps that
+    // floor, else the next leg on its new floor. The way only goes on, so a floor that a later leg
+    // reaches through a transfer is not reached by falling beside it.
+    std::size_t legOn(std::size_t leg, int floor) const {
+        if (floor == legFloor(leg)) return leg;
+        for (std::size_t l = leg + 1; l < legs.size(); ++l)
+            if (legFloor(l) == floor) return l;
+        return leg;
+    }
+
+    // The way still to go from the ball on `leg` to the cup: from the nearest point or piece of its
+    // leg. Off the leg's floor a floor costs as much as a long roll.
+    double distance(std::size_t leg, int floor, double x, double y) const {
+        const std::size_t first = legs[leg], end = legEnd(leg);
+        if (floor != legFloor(leg))
+            return std::hypot(x - way[first].x, y - way[first].y) + kFloorAway * (1 + std::abs(floor - legFloor(leg))) +
+                   rest[first];
+        double best = std::numeric_limits<double>::infinity();
+        for (std::size_t i = first; i < end; ++i) {
+            best = std::min(best, std::hypot(x - way[i].x, y - way[i].y) + rest[i]);
+            if (i + 1 >= end) continue;
+            const double ax = way[i].x, ay = way[i].y, bx = way[i + 1].x, by = way[i + 1].y;
+            const double len2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+            const double t = len2 > 0 ? std::clamp(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / len2, 0.0, 1.0) : 0;
+            const double px = ax + t * (bx - ax), py = ay + t * (by - ay);
+            best = std::min(best, std::hypot(x - px, y - py) + std::hypot(bx - px, by - py) + rest[i + 1]);
+        }
+        return best;
+    }
+};
+
+Goal makeGoal(std::vector<greens::RoutePoint> route, const greens::RoutePoint& cup) {
+    Goal g;
+    g.way = std::move(route);
+    g.way.push_back(cup);
+    g.rest.assign(g.way.size(), 0);
+    for (std::size_t i = g.way.size() - 1; i-- > 0;) {
+        const bool transfer = g.way[i].floor != g.way[i + 1].floor;
+        g.rest[i] = g.rest[i + 1] + (transfer ? 0 : std::hypot(g.way[i + 1].x - g.way[i].x, g.way[i + 1].y - g.way[i].y));
+    }
+    for (std::size_t i = 0; i < g.way.size(); ++i)
+        if (i == 0 || g.way[i].floor != g.way[i - 1].floor) g.legs.push_back(i);
+    return g;
 }
 
 struct Hole {
     std::string course;
     int number = 0;  // from 1
     int par = 0;
-    int cupFloor = 0;
-    double cupX = 0, cupY = 0;
+    Goal goal;
 };
 
-struct Settings {
-    std::string headless;
-    fs::path out;
-    int maxStrokes = 12;
-    int seed = 1;
-};
-
-// Runs the headless program on one input file; returns its ball log.
-std::optional<std::vector<LogLine>> play(const Settings& s, const Hole& hole, const std::string& input, int frames,
-                                         const fs::path& work) {
-    const fs::path inputFile = work / "input.txt", logFile = work / "ball.txt";
-    {
-        std::ofstream out(inputFile, std::ios::trunc);
-        out << input;
-    }
-    std::vector<std::string> args = {s.headless, "--frames", std::to_string(frames), "--course", hole.course,
-                                     "--hole", std::to_string(hole.number), "--seed", std::to_string(s.seed),
-                                     "--input", inputFile.string(), "--ball-log", logFile.string()};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, s.headless.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return std::nullopt;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return readLog(logFile);
-}
-
-// How a trial ended, from the frame its putt was released on.
+// How a putt ended, followed line by line from its release.
 struct Outcome {
-    bool holed = false;
-    bool rested = false;
-    int restFrame = 0;  // the frame the ball came to rest or dropped in
-    std::string where;  // where it rests
-    double score = 1e9;  // lower is better
+    bool holed = false, rested = false, lost = false, still = false;
+    int endFrame = 0;      // the frame the ball came to rest or dropped in
+    int strokes = 0;       // the hole's strokes when it dropped in
+    std::size_t leg = 0;   // of the goal's way, where it rests
+    std::string where;     // where it rests
+    double score = std::numeric_limits<double>::infinity();  // lower is better
+    bool decided() const { return holed || rested || lost || still; }
 };
 
-Outcome judge(const std::vector<LogLine>& log, const Hole& hole, int released) {
-    Outcome o;
-    bool moved = false, lost = false;
-    for (const LogLine& l : log) {
-        if (l.frame <= released) continue;
-        if (l.mode == kModeInPlay) moved = true;
-        if (l.mode == kModeLost) lost = true;
-        if (moved && l.mode == kModeHeld) {
-            o.holed = true;
-            o.restFrame = l.frame;
-            o.score = -1;
-            return o;
+// Where a putt is played from.
+struct Start {
+    const Goal* goal = nullptr;
+    int hole = 0;          // index
+    std::size_t leg = 0;   // of the goal's way the ball rests on
+    int at = 0;            // the frame the press comes
+};
+
+class Judge {
+public:
+    explicit Judge(const Start& from) : from_(from), leg_(from.leg) {}
+
+    // Takes one line; true once the putt's end is known.
+    bool feed(const LogLine& l) {
+        const int released = from_.at + kHoldFrames;
+        if (o_.decided() || l.frame <= released) return o_.decided();
+        leg_ = from_.goal->legOn(leg_, l.floor);
+        if (l.hole != from_.hole) {
+            o_.holed = true;
+            o_.endFrame = l.frame;
+            o_.strokes = last_.stroke;
+            o_.score = -1;
+        } else if (l.mode == kModeLost) {
+            o_.lost = true;
+            o_.endFrame = l.frame;
+        } else if (l.mode == kModeInPlay) {
+            moved_ = true;
+        } else if (moved_ && l.mode == kModeResting) {
+            o_.rested = true;
+            o_.endFrame = l.frame;
+            o_.where = l.where;
+            o_.strokes = l.stroke;
+            o_.leg = leg_;
+            o_.score = from_.goal->distance(leg_, l.floor, l.x, l.y);
+        } else if (!moved_ && l.frame > released + kStillFrames) {
+            o_.still = true;  // too soft a pull to set the ball going
         }
-        if (moved && l.mode == kModeResting) {
-            o.rested = true;
-            o.restFrame = l.frame;
-            o.where = l.where;
-            const double d = std::hypot(l.x - hole.cupX, l.y - hole.cupY);
-            o.score = (lost ? 1e6 : 0) + d + 400.0 * std::abs(l.floor - hole.cupFloor);
-            return o;
+        last_ = l;
+        return o_.decided();
+    }
+    const Outcome& outcome() const { return o_; }
+
+private:
+    Start from_;
+    std::size_t leg_;
+    bool moved_ = false;
+    LogLine last_;
+    Outcome o_;
+};
+
+// Plays `putt` from `from` until its end is known or it rolls too long.
+Outcome playPutt(Player& player, const Start& from, const Putt& putt) {
+    Judge judge(from);
+    player.putt(from.at, putt);
+    for (bool decided = false; !decided && !player.done();) {
+        for (const LogLine& l : player.step()) {
+            decided = judge.feed(l);
+            if (decided) break;
+            if (l.frame > from.at + kHoldFrames + kRollCap) return judge.outcome();
         }
     }
-    return o;  // never moved, or still rolling at the end
+    return judge.outcome();
 }
 
-// The first frame after `from` the ball rests in play, or 0.
-int firstRest(const std::vector<LogLine>& log, int from) {
-    for (const LogLine& l : log)
-        if (l.frame > from && l.mode == kModeResting) return l.frame;
-    return 0;
+// The same, in a forked copy of the game: the player is left as it was.
+Outcome tryPutt(Player& player, const Start& from, const Putt& putt) {
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(channel[0]);
+        close(channel[1]);
+        return {};
+    }
+    if (pid == 0) {
+        close(channel[0]);
+        // The game's traces of a trial are noise; the putt played for real traces them once.
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, 2);
+        const Outcome o = playPutt(player, from, putt);
+        std::ostringstream text;
+        text.precision(17);
+        text << o.holed << ' ' << o.rested << ' ' << o.lost << ' ' << o.still << ' ' << o.endFrame << ' ' << o.strokes
+             << ' ' << o.leg << ' ' << o.score << '\n' << o.where;
+        const std::string out = text.str();
+        const ssize_t written = write(channel[1], out.data(), out.size());
+        _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    player.skipTrials();
+    Outcome o;
+    std::istringstream in(text);
+    std::string score;
+    if (!(in >> o.holed >> o.rested >> o.lost >> o.still >> o.endFrame >> o.strokes >> o.leg >> score)) return {};
+    o.score = std::strtod(score.c_str(), nullptr);
+    std::getline(in >> std::ws, o.where);
+    return o;
+}
+
+struct Candidate {
+    Putt putt;
+    Outcome outcome;
+};
+
+// The putt to play from `from`: a hint first (a putt that played well here before), then a ring
+// of aims at four pulls, then finer aims and pulls around the best two. A putt that holes the ball
+// ends the search.
+std::optional<Candidate> search(Player& player, const Start& from, const std::vector<Putt>& hints, int& trials,
+                                bool verbose) {
+    std::vector<Candidate> tried;
+    std::set<std::pair<long, long>> seen;  // drags as the input file writes them
+    auto holed = [&] { return !tried.empty() && tried.front().outcome.holed; };
+    auto consider = [&](const Putt& p) {
+        if (holed() || !seen.insert({std::lround(p.dx), std::lround(p.dy)}).second) return;
+        ++trials;
+        Candidate c{p, tryPutt(player, from, p)};
+        if (verbose)
+            std::fprintf(stderr, "  trial at %d: drag %.0f %.0f: %s %s score %.1f\n", from.at, p.dx, p.dy,
+                         c.outcome.holed ? "holed" : c.outcome.rested ? "rests" : c.outcome.lost ? "lost"
+                                                   : c.outcome.still  ? "still" : "rolling",
+                         c.outcome.where.c_str(), c.outcome.score);
+        if (!c.outcome.holed && !c.outcome.rested) return;
+        tried.push_back(c);
+        std::stable_sort(tried.begin(), tried.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.outcome.score < b.outcome.score; });
+    };
+    auto polar = [](double angle, double pull) {
+        pull = std::clamp(pull, 12.0, 240.0);
+        return Putt{pull * std::cos(angle), pull * std::sin(angle)};
+    };
+    for (const Putt& h : hints) consider(h);
+    constexpr int kAims = 16;
+    for (int i = 0; i < kAims && !holed(); ++i)
+        for (double pull : {22.0, 45.0, 90.0, 170.0}) consider(polar(2 * M_PI * i / kAims, pull));
+    // Refine the best two, each step going on from the best putt found around it.
+    std::vector<Putt> starts;
+    for (std::size_t i = 0; i < std::min<std::size_t>(2, tried.size()); ++i) starts.push_back(tried[i].putt);
+    for (Putt around : starts) {
+        for (const double step : {M_PI / 24, M_PI / 48, M_PI / 96}) {
+            const double angle = std::atan2(around.dy, around.dx), pull = std::hypot(around.dx, around.dy);
+            const Putt near[] = {polar(angle - step, pull), polar(angle + step, pull), polar(angle, pull * 0.8),
+                                 polar(angle, pull * 1.25)};
+            for (const Putt& p : near) consider(p);
+            for (const Candidate& c : tried) {
+                const bool isNear = std::any_of(std::begin(near), std::end(near), [&](const Putt& p) {
+                    return std::lround(p.dx) == std::lround(c.putt.dx) && std::lround(p.dy) == std::lround(c.putt.dy);
+                });
+                if (isNear || (std::lround(c.putt.dx) == std::lround(around.dx) && std::lround(c.putt.dy) == std::lround(around.dy))) {
+                    around = c.putt;
+                    break;
+                }
+            }
+        }
+    }
+    if (tried.empty()) return std::nullopt;
+    return tried.front();
 }
 
 struct HoleResult {
     int strokes = 0;
     bool holed = false;
-    double seconds = 0;     // wall time
-    double cpuSeconds = 0;  // of the hole's trial runs
+    double seconds = 0, cpuSeconds = 0;
     int trials = 0;
-    int frames = 0;
-    std::string where;  // where the ball rests after the last stroke, when not holed
+    int frames = 0;      // to replay it: up to the drop, or the last rest
+    std::string where;   // where the ball rests after the last stroke, when not holed
     std::string input;
+    std::vector<int> holeStrokes;  // --whole: per hole
+    std::string mismatch;  // a putt that played otherwise than in its trial (the game is not repeatable)
 };
 
-HoleResult playHole(const Settings& s, const Hole& hole, const fs::path& work) {
+double cpuSeconds() {
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    rusage self{}, children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return seconds(self.ru_utime) + seconds(self.ru_stime) + seconds(children.ru_utime) + seconds(children.ru_stime);
+}
+
+struct Settings {
+    fs::path out;
+    int maxStrokes = 12;
+    int seed = 1;
+    bool verbose = false;  // every trial on standard error
+};
+
+// The first line after `from` where the ball rests on `hole`, stepping the player; none when it
+// does not within `cap` frames.
+std::optional<LogLine> awaitRest(Player& player, int from, int hole, int cap) {
+    while (!player.done()) {
+        for (const LogLine& l : player.step()) {
+            if (l.frame > from && l.mode == kModeResting && l.hole == hole) return l;
+            if (l.frame > from + cap) return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Plays holes from `first` (index) on in one session: one hole, or with `whole` the course to its
+// end. `hints[hole index]` are the putts that played well on a hole before, stroke by stroke.
+HoleResult playHoles(const Settings& s, const std::string& course, const std::vector<Hole>& holes, int first,
+                     bool whole, const fs::path& work, const std::vector<std::vector<Putt>>& hints) {
     const auto started = std::chrono::steady_clock::now();
+    const double cpuStarted = cpuSeconds();
     HoleResult r;
-    const auto opened = play(s, hole, "", kStartCap, work);
-    if (!opened) {
-        // Without a working headless program every trial would look like a putt that never moved.
-        std::fprintf(stderr, "puttbot: %s did not run to its end\n", s.headless.c_str());
-        fs::remove_all(work);
+    std::vector<std::string> args = {"--frames", "1000000", "--course", course, "--seed", std::to_string(s.seed),
+                                     "--ball-log", (work / "ball.txt").string()};
+    if (!whole) args.insert(args.end(), {"--hole", std::to_string(first + 1)});
+    Player player(args, work / "ball.txt");
+    if (!player.error().empty()) {
+        std::fprintf(stderr, "puttbot: the game does not start: %s\n", player.error().c_str());
         _exit(2);
     }
-    int rest = firstRest(*opened, 0);
-    std::string played;
-    while (rest > 0 && r.strokes < s.maxStrokes) {
-        const int at = rest + 2;
-        const int released = at + kHoldFrames;
-        auto trial = [&](const Putt& p) {
-            std::ostringstream in;
-            in << played;
-            writePutt(in, at, p);
-            ++r.trials;
-            const auto log = play(s, hole, in.str(), released + kRollCap, work);
-            return log ? judge(*log, hole, released) : Outcome{};
-        };
-        Putt best;
-        Outcome bestOutcome;
-        auto consider = [&](double angle, double pull) {
-            if (bestOutcome.holed) return;
-            const Putt p{pull * std::cos(angle), pull * std::sin(angle)};
-            const Outcome o = trial(p);
-            if ((o.holed || o.rested) && o.score < bestOutcome.score) best = p, bestOutcome = o;
-        };
-        // A ring of aims at a middling pull, then the pulls along the best aim, then finer
-        // aims and pulls either side of the best so far.
-        constexpr int kAims = 12;
-        for (int i = 0; i < kAims; ++i) consider(2 * M_PI * i / kAims, 40);
-        auto bestAngle = [&] { return std::atan2(best.dy, best.dx); };
-        auto bestPull = [&] { return std::hypot(best.dx, best.dy); };
-        const double aim = bestAngle();
-        for (double pull : {16.0, 24.0, 60.0, 90.0, 140.0}) consider(aim, pull);
-        for (double step : {M_PI / 12, M_PI / 24, M_PI / 48}) {
-            const double angle = bestAngle(), pull = bestPull();
-            for (double da : {-step, step}) consider(angle + da, pull);
-            for (double f : {0.85, 1.15}) consider(angle, std::clamp(pull * f, 14.0, 230.0));
-        }
-        if (!bestOutcome.holed && !bestOutcome.rested) break;  // no putt moves the ball to rest
-        std::ostringstream in;
-        in << played;
-        writePutt(in, at, best);
-        played = in.str();
+    std::ostringstream played;
+    int hole = first, strokes = 0;
+    std::optional<LogLine> rest = awaitRest(player, 0, hole, kStartCap);
+    Start from;
+    if (rest) from = {&holes[static_cast<std::size_t>(hole)].goal, hole, 0, 0}, from.leg = from.goal->legOn(0, rest->floor);
+    while (rest && strokes < s.maxStrokes) {
+        from.at = rest->frame + 2;
+        std::vector<Putt> hint;
+        const auto& known = hints[static_cast<std::size_t>(hole)];
+        if (static_cast<std::size_t>(strokes) < known.size()) hint.push_back(known[static_cast<std::size_t>(strokes)]);
+        const auto best = search(player, from, hint, r.trials, s.verbose);
+        if (!best) break;  // no putt brings the ball to rest
+        const Outcome o = playPutt(player, from, best->putt);
+        if (o.endFrame != best->outcome.endFrame || o.holed != best->outcome.holed || o.where != best->outcome.where)
+            r.mismatch = "hole " + std::to_string(hole + 1) + " stroke " + std::to_string(strokes + 1);
+        played << puttText(from.at, best->putt);
+        ++strokes;
         ++r.strokes;
-        r.frames = bestOutcome.restFrame + 1;
-        if (bestOutcome.holed) {
-            r.holed = true;
-            break;
+        r.frames = o.endFrame + 1;
+        if (o.holed) {
+            r.holeStrokes.push_back(o.strokes);
+            strokes = 0;
+            ++hole;
+            if (!whole || hole >= nf::kStoryHoles) {
+                r.holed = true;
+                break;
+            }
+            rest = awaitRest(player, o.endFrame, hole, kStartCap);
+            if (rest) from = {&holes[static_cast<std::size_t>(hole)].goal, hole, 0, 0}, from.leg = from.goal->legOn(0, rest->floor);
+            continue;
         }
-        rest = bestOutcome.restFrame;
-        r.where = bestOutcome.where;
+        if (!o.rested) break;
+        rest->frame = o.endFrame;
+        from.leg = o.leg;
+        r.where = o.where;
     }
-    r.input = played;
+    if (whole && r.holed) r.frames += kCourseEndFrames;
+    r.input = played.str();
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    rusage used{};
-    getrusage(RUSAGE_CHILDREN, &used);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-    r.cpuSeconds = seconds(used.ru_utime) + seconds(used.ru_stime);
+    r.cpuSeconds = cpuSeconds() - cpuStarted;
     return r;
 }
 
@@ -264,18 +542,36 @@ void writeReplay(const Settings& s, const Hole& hole, const HoleResult& r) {
     out << r.input;
 }
 
-// The cup and par of a story hole, from its location's hole source and hole table.
-std::optional<Hole> findHole(const std::string& course, int number, std::string& error) {
-    int id = -1;
+void writeWhole(const Settings& s, const std::string& course, int par, const HoleResult& r) {
+    std::ofstream out(s.out / (course + "_whole.txt"), std::ios::trunc);
+    char line[256];
+    std::snprintf(line, sizeof line, "%s from hole 1: %s after %zu holes in %d strokes (par of the holes %d), %.1f s (cpu %.1f s), %d trials",
+                  course.c_str(), r.holed ? "complete" : "stopped", r.holeStrokes.size(), r.strokes, par, r.seconds,
+                  r.cpuSeconds, r.trials);
+    out << "# " << line << "\n";
+    out << "# args: --course " << course << " --seed " << s.seed << " --frames " << r.frames << "\n";
+    out << "# holes:";
+    for (int n : r.holeStrokes) out << " " << n;
+    out << "\n# strokes: " << r.strokes << "\n";
+    out << "# end: " << (r.holed ? "holed" : "rests " + r.where) << "\n";
+    out << r.input;
+    std::printf("%s\n", line);
+}
+
+int courseId(const std::string& course) {
     for (int i = 0; i < 6; ++i)
-        if (course == kCourses[i]) id = i;
+        if (course == kCourses[i]) return i;
+    return -1;
+}
+
+// Par and goal of every hole of a story course, from its hole table and hole sources.
+std::optional<std::vector<Hole>> findHoles(const std::string& course, std::string& error) {
+    const int id = courseId(course);
     if (id < 0) return error = "course " + course + " is not a story course", std::nullopt;
-    if (number < 1 || number > nf::kStoryHoles) return error = "hole " + std::to_string(number) + " is not 1 to 18", std::nullopt;
-    Hole h{course, number};
     nf::HoleTable table;
-    const nf::HoleRecord& row = nf::FillHoleTable(id / 2, table)[static_cast<std::size_t>(number - 1)];
-    h.par = row.asInt(nf::HParam::holepar);
-    h.cupFloor = row.asInt(nf::HParam::holefloor);
+    const auto& rows = nf::FillHoleTable(id / 2, table);
+    std::vector<Hole> holes(nf::kStoryHoles);
+    std::vector<bool> found(nf::kStoryHoles, false);
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(fs::path(NF_ASSET_DIR) / "holes", ec)) {
         if (!entry.is_directory()) continue;
@@ -283,16 +579,32 @@ std::optional<Hole> findHole(const std::string& course, int number, std::string&
             const greens::LocationSource loc = greens::loadLocation(entry.path().string());
             if (loc.location != id / 2) continue;
             for (const greens::HoleSource& src : loc.holes) {
-                if (src.index != number - 1) continue;
+                const std::size_t i = static_cast<std::size_t>(src.index);
+                if (i >= holes.size()) continue;
+                Hole& h = holes[i];
+                h.course = course;
+                h.number = src.index + 1;
+                h.par = rows[i].asInt(nf::HParam::holepar);
+                greens::RoutePoint cup{rows[i].asInt(nf::HParam::holefloor), 0, 0};
                 for (const greens::ZoneSource& z : src.zones)
-                    if (z.name == "hole01") h.cupX = z.x, h.cupY = z.y;
-                return h;
+                    if (z.name == "hole01") cup.x = z.x, cup.y = z.y;
+                h.goal = makeGoal(src.route, cup);
+                found[i] = true;
             }
         } catch (const std::exception& e) {
             return error = e.what(), std::nullopt;
         }
     }
-    return error = course + " hole " + std::to_string(number) + " has no hole source to aim at", std::nullopt;
+    for (int i = 0; i < nf::kStoryHoles; ++i)
+        if (!found[static_cast<std::size_t>(i)])
+            return error = course + " hole " + std::to_string(i + 1) + " has no hole source to aim at", std::nullopt;
+    return holes;
+}
+
+fs::path workFolder(int hole) {
+    const fs::path work = fs::temp_directory_path() / ("puttbot_" + std::to_string(getpid()) + "_" + std::to_string(hole));
+    fs::create_directories(work);
+    return work;
 }
 
 }  // namespace
@@ -300,6 +612,7 @@ std::optional<Hole> findHole(const std::string& course, int number, std::string&
 int main(int argc, char** argv) {
     Settings s;
     int jobs = 1;
+    bool whole = false;
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -308,23 +621,41 @@ int main(int argc, char** argv) {
         else if (a == "--jobs" && hasValue) jobs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--max-strokes" && hasValue) s.maxStrokes = std::max(1, std::atoi(argv[++i]));
         else if (a == "--seed" && hasValue) s.seed = std::atoi(argv[++i]);
-        else if (a == "--headless" && hasValue) s.headless = argv[++i];
+        else if (a == "--whole") whole = true;
+        else if (a == "--verbose") s.verbose = true;
         else if (a.rfind("--", 0) == 0) return fail("unknown or incomplete option " + a);
         else words.push_back(a);
     }
-    if (words.size() < 2 || s.out.empty())
-        return fail("usage: puttbot COURSE HOLES... --out DIR [--jobs N] [--max-strokes N] [--seed N] [--headless PROGRAM]");
-    if (s.headless.empty()) s.headless = (fs::read_symlink("/proc/self/exe").parent_path() / "ninefloors-headless").string();
-    std::vector<Hole> holes;
+    if (words.empty() || s.out.empty() || (whole ? words.size() != 1 : words.size() < 2))
+        return fail("usage: puttbot COURSE HOLES... --out DIR [--jobs N] [--max-strokes N] [--seed N] [--verbose]\n"
+                    "       puttbot COURSE --whole --out DIR [--max-strokes N] [--seed N]");
+    std::string error;
+    const auto holes = findHoles(words[0], error);
+    if (!holes) return fail(error);
+    std::vector<int> chosen;
     for (std::size_t i = 1; i < words.size(); ++i) {
-        std::string error;
-        const auto hole = findHole(words[0], std::atoi(words[i].c_str()), error);
-        if (!hole) return fail(error);
-        holes.push_back(*hole);
+        const int n = std::atoi(words[i].c_str());
+        if (n < 1 || n > nf::kStoryHoles) return fail("hole " + words[i] + " is not 1 to 18");
+        chosen.push_back(n - 1);
     }
     std::error_code ec;
     fs::create_directories(s.out, ec);
     if (!fs::is_directory(s.out)) return fail("cannot make " + s.out.string());
+
+    std::vector<std::vector<Putt>> hints(nf::kStoryHoles);
+    if (whole) {
+        int par = 0;
+        for (int i = 0; i < nf::kStoryHoles; ++i) {
+            hints[static_cast<std::size_t>(i)] = readPutts(s.out / (words[0] + "_" + std::to_string(i + 1) + ".txt"));
+            par += (*holes)[static_cast<std::size_t>(i)].par;
+        }
+        const fs::path work = workFolder(0);
+        const HoleResult r = playHoles(s, words[0], *holes, 0, true, work, hints);
+        fs::remove_all(work);
+        writeWhole(s, words[0], par, r);
+        if (!r.mismatch.empty()) std::printf("  (a putt played otherwise than its trial: %s)\n", r.mismatch.c_str());
+        return r.holed ? 0 : 1;
+    }
 
     // One child per hole, each in a work folder of its own; each prints its report line.
     std::map<pid_t, std::size_t> running;
@@ -336,19 +667,19 @@ int main(int argc, char** argv) {
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
         running.erase(pid);
     };
-    for (std::size_t i = 0; i < holes.size(); ++i) {
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
         while (static_cast<int>(running.size()) >= jobs) reap();
         std::fflush(stdout);
         const pid_t pid = fork();
         if (pid < 0) return fail("cannot start a hole");
         if (pid == 0) {
-            const fs::path work = fs::temp_directory_path() /
-                                  ("puttbot_" + std::to_string(getpid()) + "_" + std::to_string(holes[i].number));
-            fs::create_directories(work);
-            const HoleResult r = playHole(s, holes[i], work);
+            const Hole& hole = (*holes)[static_cast<std::size_t>(chosen[i])];
+            const fs::path work = workFolder(hole.number);
+            const HoleResult r = playHoles(s, words[0], *holes, chosen[i], false, work, hints);
             fs::remove_all(work);
-            writeReplay(s, holes[i], r);
-            std::printf("%s\n", report(holes[i], r).c_str());
+            writeReplay(s, hole, r);
+            std::printf("%s\n", report(hole, r).c_str());
+            if (!r.mismatch.empty()) std::printf("  (a putt played otherwise than its trial: %s)\n", r.mismatch.c_str());
             std::fflush(stdout);
             _exit(r.holed ? 0 : 1);
         }

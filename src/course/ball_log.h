@@ -1,6 +1,8 @@
 #pragma once
 // The ball's course, one line a frame, for tests and tools that follow a putt without pictures:
-//   frame mode floor x y z xv yv zv size elevation
+//   frame mode floor x y z xv yv zv size elevation hole stroke
+// (hole: the course's current hole index, which moves on the frame the ball drops into the cup;
+// stroke: the strokes played on the hole so far)
 // separated by single spaces; reals with up to 6 significant digits. A log that cannot be written
 // is traced once and play goes on.
 
@@ -16,6 +18,8 @@ struct BallLogLine {
     double xv = 0, yv = 0, zv = 0;
     double size = 1;
     double elevation = 0;
+    int hole = 0;
+    int stroke = 0;
 };
 
 class BallLog {

@@ -55,7 +55,7 @@ void Course::Update() {
         if (parts_.ballLog) {
             parts_.ballLog->Frame(ShellState::inc, mode,
                                   {ball.cfloor, ball.xp, ball.yp, ball.zp, ball.xv, ball.yv, ball.zv, ball.size,
-                                   ball.lelevation});
+                                   ball.lelevation, current_hole, ball.stroke});
         }
         ++sessionFrame;
         Camera();

@@ -54,14 +54,16 @@ TEST_F(HeadlessCourse, ACourseAskedForOpensOnceTheGateOpensAndLogsTheBallEachFra
         std::istringstream in(line);
         std::vector<double> fields;
         for (double v; in >> v;) fields.push_back(v);
-        EXPECT_EQ(fields.size(), 11u) << line;
+        EXPECT_EQ(fields.size(), 13u) << line;
         lines.push_back(fields);
     }
     // The course opened at the start gate, well before the last frame, and logged every frame.
     ASSERT_GT(lines.size(), 20u);
     ASSERT_LT(lines.size(), 300u);
     for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i][0], lines[i - 1][0] + 1);
-    EXPECT_EQ(lines.back()[9], 1);  // the ball's size
+    EXPECT_EQ(lines.back()[9], 1);   // the ball's size
+    EXPECT_EQ(lines.back()[11], 4);  // the hole index: hole 5
+    EXPECT_EQ(lines.back()[12], 0);  // no stroke played yet
 
     // The stand-in green, turned and stacked floor on floor, fills much of the middle of the picture.
     cairo_surface_t* shot = cairo_image_surface_create_from_png(Path("shot.png").c_str());

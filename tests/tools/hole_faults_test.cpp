@@ -85,6 +85,8 @@ TEST_F(HoleFaults, BrokenHolesNameFileHoleAndElement) {
          "keep/rainforest1.json: rainforest1: zone damp1: stands on floor 7, which has no ground"},
         {R"({"cup": {"x": 150, "y": 0}})",
          "keep/rainforest1.json: rainforest1: cup: lies off the ground of floor 4, the hole table's cup floor"},
+        {R"({"route": [{"floor": 4, "x": 0, "y": 0}, {"floor": 5, "x": 0, "y": 0}]})",
+         "keep/rainforest1.json: rainforest1: route[1]: lies off the ground of floor 5"},
         {R"({"floors": [{"floor": 5, "ground": [{"rect": [-100, -100, 200, 200]}]}]})",
          "keep/rainforest1.json: rainforest1: cup: lies off the ground of floor 4, the hole table's cup floor"},
         {R"({"starts": [{"name": "ballstart02", "floor": 4, "x": 0, "y": 0}]})",

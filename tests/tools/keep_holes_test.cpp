@@ -137,8 +137,8 @@ TEST_F(KeepHoles, WallsAndGroundHoldTheirShapes) {
     };
     for (const Probe& p : probes)
         EXPECT_EQ(greens->find(p.part)->hitTestPoint(p.x, p.y, true), p.inside) << p.part << " " << p.x << ", " << p.y;
-    // Overlapping pieces of ground add up: rainforest2's walkway meets its cup green.
-    EXPECT_TRUE(greensAt(2)->find("l6.mov.floor")->hitTestPoint(95, 125, true));
+    // Overlapping pieces of ground add up: rainforest2's walkway overlaps the strip down to the pipe.
+    EXPECT_TRUE(greensAt(2)->find("l6.mov.floor")->hitTestPoint(95, -15, true));
 }
 
 TEST_F(KeepHoles, EachHoleSectionBuildsInBeforeItsBallLabelAndStopsBeforeTheNext) {

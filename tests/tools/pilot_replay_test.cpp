@@ -1,8 +1,9 @@
-// The putt bot's replays of the pilot holes, played again by the headless runner: each must play
-// exactly the strokes the bot reported and end as it reported, holed (or, on a hole the game
-// cannot yet hole, resting exactly where the bot left the ball). A replay that drifts means the
-// physics or the putting changed: regenerate it with tools/puttbot on purpose, never loosen this
-// test.
+// The putt bot's replays of the keep's holes, played again by the headless runner, one test per
+// file so that they run side by side: each must play exactly the strokes the bot reported and end
+// as it reported, holed (or, on a hole the bot could not hole, resting exactly where it left the
+// ball). The whole-course file plays the course from its first hole to its end and must hole every
+// hole in the strokes its header lists. A replay that drifts means play changed: regenerate it with
+// tools/replays.sh on purpose, never loosen this test.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 struct Replay {
     std::vector<std::string> args;  // from the "# args:" line
     int strokes = -1;               // from the "# strokes:" line
+    std::vector<int> holes;         // from the "# holes:" line of a whole course: strokes per hole
     std::string end;                // "holed", or "rests FLOOR X Y" as the ball log writes them
 };
 
@@ -39,68 +41,89 @@ Replay readHeader(const fs::path& file) {
             for (std::string w; words >> w;) r.args.push_back(w);
         else if (key == "strokes:")
             words >> r.strokes;
+        else if (key == "holes:")
+            for (int n; words >> n;) r.holes.push_back(n);
         else if (key == "end:")
             std::getline(words >> std::ws, r.end);
     }
     return r;
 }
 
-// Strokes are the ball leaving a rest for play; the hole is done when the ball is next held
-// (dropped in the cup) after a stroke. Otherwise the run ends with the ball resting.
+// Strokes are the ball leaving a rest for play. A hole is holed on the frame the course's hole
+// moves on; the run is done when the last hole it set out to play is holed. Otherwise it ends
+// with the ball resting.
 struct Played {
     int strokes = 0;
+    std::vector<int> holes;  // the game's own stroke count of each holed hole
     std::string end;
 };
 
-Played readBallLog(const fs::path& file) {
+Played readBallLog(const fs::path& file, std::size_t holesToPlay) {
     Played p;
     std::ifstream in(file);
-    int last = -1;
+    int lastMode = -1, lastHole = -1, lastStroke = 0;
     for (std::string line; std::getline(in, line);) {
         std::istringstream row(line);
-        int frame = 0, mode = -1;
-        std::string floor, x, y;
+        int frame = 0, mode = -1, hole = 0, stroke = 0;
+        std::string floor, x, y, rest[6];
         row >> frame >> mode >> floor >> x >> y;
-        if (last == 0 && mode == 1) ++p.strokes;
-        if (p.strokes > 0 && mode == 2) {
-            p.end = "holed";
-            break;
+        for (std::string& r : rest) row >> r;
+        row >> hole >> stroke;
+        if (lastMode == 0 && mode == 1) ++p.strokes;
+        if (lastHole >= 0 && hole != lastHole) {
+            p.holes.push_back(lastStroke);
+            if (p.holes.size() == holesToPlay) {
+                p.end = "holed";
+                break;
+            }
         }
         p.end = mode == 0 ? "rests " + floor + " " + x + " " + y : "moving";
-        last = mode;
+        lastMode = mode;
+        lastHole = hole;
+        lastStroke = stroke;
     }
     return p;
 }
 
-TEST(PilotReplay, EachReplayPlaysTheStrokesAndEndsAsTheBotReported) {
-    const fs::path folder = fs::path(NF_TEST_DATA) / "replays";
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".txt") files.push_back(entry.path());
-    ASSERT_FALSE(files.empty());
-    std::sort(files.begin(), files.end());
+std::vector<std::string> replayFiles() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(NF_TEST_DATA) / "replays", ec))
+        if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
+class BotReplay : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(BotReplay, PlaysTheStrokesAndEndsAsTheBotReported) {
+    const fs::path file = fs::path(NF_TEST_DATA) / "replays" / (GetParam() + ".txt");
+    SCOPED_TRACE(file.filename().string() + " (after a change to play on purpose: tools/replays.sh)");
+    const Replay replay = readHeader(file);
+    ASSERT_GT(replay.strokes, 0);
+    ASSERT_FALSE(replay.end.empty());
     TestFolder temp;
-    for (const fs::path& file : files) {
-        SCOPED_TRACE(file.filename().string() +
-                     " (after a change to play on purpose: build/puttbot keep_par 1 2 3 --out tests/data/replays"
-                     " --jobs 3 --max-strokes 6)");
-        const Replay replay = readHeader(file);
-        ASSERT_GT(replay.strokes, 0);
-        ASSERT_FALSE(replay.end.empty());
-        std::vector<std::string> args = replay.args;
-        const std::string log = (temp / (file.stem().string() + ".log")).string();
-        for (const std::string& a : {std::string("--input"), file.string(), std::string("--ball-log"), log})
-            args.push_back(a);
-        const std::vector<std::string_view> views(args.begin(), args.end());
-        std::ostringstream errors;
-        ASSERT_EQ(rt::runHeadless(views, nf::makeGame, errors), 0) << errors.str();
-        nf::ResetSharedState();
+    std::vector<std::string> args = replay.args;
+    const std::string log = (temp / "ball.log").string();
+    for (const std::string& a : {std::string("--input"), file.string(), std::string("--ball-log"), log})
+        args.push_back(a);
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    std::ostringstream errors;
+    ASSERT_EQ(rt::runHeadless(views, nf::makeGame, errors), 0) << errors.str();
+    nf::ResetSharedState();
 
-        const Played played = readBallLog(log);
-        EXPECT_EQ(played.strokes, replay.strokes);
-        EXPECT_EQ(played.end, replay.end);
+    const bool whole = !replay.holes.empty();
+    // A whole course that stopped short holes the holes listed and rests on the next.
+    const std::size_t holesToPlay = whole ? replay.holes.size() + (replay.end == "holed" ? 0 : 1) : 1;
+    const Played played = readBallLog(log, holesToPlay);
+    EXPECT_EQ(played.strokes, replay.strokes);
+    EXPECT_EQ(played.end, replay.end);
+    if (whole) {
+        EXPECT_EQ(played.holes, replay.holes);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Keep, BotReplay, ::testing::ValuesIn(replayFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -383,6 +383,16 @@ void readPickups(Reader& r, HoleSource& hole) {
     });
 }
 
+void readRoute(Reader& r, HoleSource& hole) {
+    r.each("route", [&](Reader& p) {
+        RoutePoint point;
+        point.floor = p.floor();
+        point.x = p.num("x");
+        point.y = p.num("y");
+        hole.route.push_back(point);
+    });
+}
+
 void readMachinery(Reader& r, HoleSource& hole, const LocationSource& location) {
     if (!r.has("machinery")) return;
     Reader m = r.child(r.at("machinery"), "machinery");
@@ -495,6 +505,10 @@ void checkHole(const HoleSource& hole, const HoleRow& row) {
     if (!onGround(cup.floor, {cup.x, cup.y}))
         fault("cup", "lies off the ground of floor " + std::to_string(cup.floor) + ", the hole table's cup floor");
 
+    for (size_t i = 0; i < hole.route.size(); ++i)
+        if (!onGround(hole.route[i].floor, {hole.route[i].x, hole.route[i].y}))
+            fault("route[" + std::to_string(i) + "]", "lies off the ground of floor " + std::to_string(hole.route[i].floor));
+
     // Zones act on their floor's ground; only the cup and the starts are checked by their own rules.
     for (const ZoneSource& z : hole.zones)
         if (z.kind != "cup" && z.kind != "start" && !hole.floor(z.floor))
@@ -603,6 +617,7 @@ HoleSource parseHole(const std::string& text, const std::string& file, const Loc
     readWalls(r, hole);
     readZones(r, hole);
     readCupAndStarts(r, hole, row);
+    readRoute(r, hole);
     readPickups(r, hole);
     readMachinery(r, hole, location);
     r.done();

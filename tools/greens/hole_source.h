@@ -141,6 +141,13 @@ struct MaskSource {
     std::vector<MaskCut> cuts;
 };
 
+// A point of the way a hole is meant to be played, for the putt bot (the compiler draws nothing
+// of it).
+struct RoutePoint {
+    int floor = 0;
+    double x = 0, y = 0;
+};
+
 struct HoleSource {
     std::string file;
     std::string name;
@@ -156,6 +163,7 @@ struct HoleSource {
     std::vector<CueSource> cues;
     std::vector<StageSource> stages;
     std::vector<MaskSource> masks;
+    std::vector<RoutePoint> route;  // from the tee to the cup, without either
     int buildFrames = 24;  // frames of the build-in before the "ball" label
     int restFrames = 6;    // frames after it before the section stops
 

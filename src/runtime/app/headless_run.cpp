@@ -29,39 +29,45 @@ namespace {
 constexpr std::uint64_t kDefaultSeed = 1;
 constexpr int kBadRun = 2;
 
-class HeadlessRun {
+}  // namespace
+
+class HeadlessSession::Run {
 public:
-    HeadlessRun(const RunOptions& options, InputScript script, std::unique_ptr<StoreService> stores,
-                std::unique_ptr<Game> game)
-        : options_(options),
+    Run(RunOptions options, InputScript script, std::unique_ptr<StoreService> stores, std::unique_ptr<Game> game)
+        : options_(std::move(options)),
           script_(std::move(script)),
           stores_(std::move(stores)),
-          window_(options.size.value_or(Size{static_cast<int>(stage_.designWidth()),
-                                             static_cast<int>(stage_.designHeight())})),
+          window_(options_.size.value_or(Size{static_cast<int>(stage_.designWidth()),
+                                              static_cast<int>(stage_.designHeight())})),
           host_(makeHeadlessHost(window_.size().width, window_.size().height,
-                                 chooseProfile(options.dataDir, options.player, deviceLocale()))),
-          set_(stage_, *stores_, *host_, window_, clock_, options.seed.value_or(kDefaultSeed), makeHeadlessSound),
+                                 chooseProfile(options_.dataDir, options_.player, deviceLocale()))),
+          set_(stage_, *stores_, *host_, window_, clock_, options_.seed.value_or(kDefaultSeed), makeHeadlessSound),
           game_(std::move(game)),
-          lifecycle_(*game_) {}
+          lifecycle_(*game_) {
+        game_->start(set_.services());
+    }
+
+    int frame() const { return frame_; }
+    bool done() { return frame_ >= options_.frames || set_.loop().quitRequested(); }
+
+    void step(std::span<const ScriptEvent> extra, std::ostream& err) {
+        ++frame_;
+        clock_.setFrame(frame_);
+        for (; next_ < script_.events.size() && script_.events[next_].frame == frame_; ++next_)
+            deliver(script_.events[next_]);
+        for (const ScriptEvent& e : extra) deliver(e);
+        stepFrame(set_.input(), stage_, *game_, set_.loop());
+        snapshots(frame_, err);
+    }
 
     // The exit status.
-    int run(std::ostream& err) {
-        game_->start(set_.services());
-        std::size_t next = 0;
-        int frame = 1;
-        for (; frame <= options_.frames && !set_.loop().quitRequested(); ++frame) {
-            clock_.setFrame(frame);
-            for (; next < script_.events.size() && script_.events[next].frame == frame; ++next)
-                deliver(script_.events[next]);
-            stepFrame(set_.input(), stage_, *game_, set_.loop());
-            snapshots(frame, err);
-        }
+    int finish(std::ostream& err) {
         // The stores are made durable when the program ends, whether or not the game flushed.
         stores_->flushAll();
         // A game that quits early ends the run normally, but snapshots it did not reach are missing.
         for (const Snapshot& shot : options_.snapshots) {
-            if (shot.frame >= frame) {
-                err << "snapshot " << shot.file.string() << " not taken: the game quit after frame " << frame - 1
+            if (shot.frame > frame_) {
+                err << "snapshot " << shot.file.string() << " not taken: the game quit after frame " << frame_
                     << "\n";
                 ++failed_;
             }
@@ -108,7 +114,7 @@ private:
         void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
     };
 
-    const RunOptions& options_;
+    const RunOptions options_;
     InputScript script_;
     std::unique_ptr<StoreService> stores_;
     Stage stage_;
@@ -121,49 +127,78 @@ private:
     Renderer renderer_;
     std::unique_ptr<cairo_surface_t, SurfaceFree> surface_;
     int failed_ = 0;
+    int frame_ = 0;
+    std::size_t next_ = 0;
 };
 
-}  // namespace
 
-int runHeadless(std::span<const std::string_view> args, GameFactory makeGame, std::ostream& err) {
-    const ParsedOptions parsed = parseRunOptions(args, Program::Headless);
-    if (parsed.help) {
-        std::cout << usage(Program::Headless);
-        return 0;
-    }
-    if (!parsed.error.empty()) {
-        err << parsed.error << "\n" << usage(Program::Headless);
-        return kBadRun;
-    }
-    std::unique_ptr<Game> game = makeGame();
-    if (const std::string refused = giveGameOptions(*game, parsed.options, Program::Headless); !refused.empty()) {
-        err << refused << "\n" << usage(Program::Headless);
-        return kBadRun;
-    }
-    InputScript script;
+namespace {
+
+// The session's options, input, stores and game from the arguments, or what is wrong with them.
+std::string prepare(const ParsedOptions& parsed, GameFactory makeGame, InputScript& script,
+                    std::unique_ptr<StoreService>& stores, std::unique_ptr<Game>& game) {
+    if (!parsed.error.empty()) return parsed.error + "\n" + usage(Program::Headless);
+    game = makeGame();
+    if (const std::string refused = giveGameOptions(*game, parsed.options, Program::Headless); !refused.empty())
+        return refused + "\n" + usage(Program::Headless);
     if (!parsed.options.inputFile.empty()) {
         script = readInputScript(parsed.options.inputFile);
-        if (!script.error.empty()) {
-            err << script.error << "\n";
-            return kBadRun;
-        }
+        if (!script.error.empty()) return script.error;
     }
     for (const Snapshot& shot : parsed.options.snapshots) {
         const std::filesystem::path folder = shot.file.parent_path();
         std::error_code ec;
-        if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-            err << "--snapshot folder " << folder.string() << " does not exist\n";
-            return kBadRun;
-        }
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+            return "--snapshot folder " + folder.string() + " does not exist";
     }
     std::string error;
-    auto stores = openDataStores(parsed.options.dataDir, error);
-    if (!stores) {
-        err << error << "\n";
+    stores = openDataStores(parsed.options.dataDir, error);
+    return stores ? "" : error;
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(std::span<const std::string_view> args, GameFactory makeGame, std::ostream& err)
+    : err_(err) {
+    const ParsedOptions parsed = parseRunOptions(args, Program::Headless);
+    if (parsed.help) {
+        error_ = "--help is not a session";
+        return;
+    }
+    InputScript script;
+    std::unique_ptr<StoreService> stores;
+    std::unique_ptr<Game> game;
+    error_ = prepare(parsed, makeGame, script, stores, game);
+    if (error_.empty())
+        run_ = std::make_unique<Run>(parsed.options, std::move(script), std::move(stores), std::move(game));
+}
+
+HeadlessSession::~HeadlessSession() = default;
+
+int HeadlessSession::frame() const { return run_ ? run_->frame() : 0; }
+
+bool HeadlessSession::done() const { return !run_ || run_->done(); }
+
+void HeadlessSession::step(std::span<const ScriptEvent> extra) {
+    if (!done()) run_->step(extra, err_);
+}
+
+int HeadlessSession::finish() {
+    if (!run_) {
+        err_ << error_ << "\n";
         return kBadRun;
     }
-    HeadlessRun run(parsed.options, std::move(script), std::move(stores), std::move(game));
-    return run.run(err);
+    return run_->finish(err_);
+}
+
+int runHeadless(std::span<const std::string_view> args, GameFactory makeGame, std::ostream& err) {
+    if (parseRunOptions(args, Program::Headless).help) {
+        std::cout << usage(Program::Headless);
+        return 0;
+    }
+    HeadlessSession session(args, makeGame, err);
+    while (!session.done()) session.step();
+    return session.finish();
 }
 
 int headlessMain(int argc, char** argv, GameFactory makeGame) {
