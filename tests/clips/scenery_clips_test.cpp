@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game_random.h"
+#include "runtime/art/art_library.h"
 #include "runtime/art/symbol_builder.h"
 #include "runtime/scene/clip.h"
 #include "runtime/scene/clip_scripts.h"
@@ -118,6 +119,40 @@ TEST_F(SceneryClips, StillsShowOneVariantAndOneShotsEndWhereTheyHold) {
     ASSERT_NE(green.childByName("key"), nullptr);
     green.childAs<rt::Clip>("key")->advance();
     EXPECT_EQ(green.childByName("key"), nullptr);
+}
+
+// The first holes' artwork holds copies of the scenery clip types, each looping from its own
+// start once the hole's section shows it.
+TEST_F(SceneryClips, ThePilotHolesArtworkHoldsLoopingSceneryClips) {
+    if (!rt::ArtLibrary::shared().has("Course0Anim")) {
+        ASSERT_TRUE(rt::ArtLibrary::shared().loadFolders(rt::ArtLibrary::gameFolders()));
+    }
+    const struct {
+        const char* section;
+        const char* name;
+        const char* symbol;
+        int lowest, highest;  // where its loop may have started
+    } cases[] = {
+        {"ball_rainforest1", "lorikeet1", "rainbowlorikeet_8", 1, 400},
+        {"ball_rainforest1", "dragonflyloop1", "dragonfly_9", 1, 400},
+        {"ball_rainforest2", "dragonflyloop1", "dragonfly_9", 1, 400},
+        {"ball_rainforest2", "lorikeet1", "rainbowlorikeet_8", 1, 400},
+        {"ball_rainforest3", "keeper1", "zoo_clipboard_left_32", 2, 202},
+        {"ball_rainforest3", "keeper2", "zoo_clipboard_right_35", 2, 252},
+        {"ball_rainforest3", "giraffe1", "giraffetop_22", 2, 67},
+    };
+    for (const auto& c : cases) {
+        const auto anim = rt::ArtLibrary::shared().createClip("Course0Anim");
+        ASSERT_GT(anim->frameOfLabel(c.section), 0) << c.section;
+        anim->gotoAndStop(c.section);
+        const auto clip = anim->childAs<rt::Clip>(c.name);
+        ASSERT_TRUE(clip) << c.section << " " << c.name;
+        EXPECT_EQ(clip->symbol()->name, c.symbol);
+        EXPECT_TRUE(clip->isPlaying()) << c.name;
+        // One frame on from its start (the section's own frames have run one tick at most).
+        EXPECT_GE(clip->currentFrame(), c.lowest) << c.name;
+        EXPECT_LE(clip->currentFrame(), c.highest) << c.name;
+    }
 }
 
 }  // namespace
