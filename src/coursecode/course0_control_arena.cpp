@@ -14,6 +14,7 @@
 #include "enums/platform.h"
 #include "enums/play.h"
 #include "runtime/scene/clip.h"
+#include "shell/build_config.h"
 
 namespace nf {
 
@@ -113,6 +114,8 @@ void Course0_Control::Arena1(Course& course) {
         if (a % 2 == 1) SFX::playSound("snd_audiencedelight0" + std::to_string((a + 1) / 2), SChan::gen, 1);
     }
     SurfaceRipples(2);
+    // Fine aiming is a mouse's: the tip is only for the desktop.
+    if (kDesktopBuild && !course.relicmode) HoleTip(course, "l_finetune", "l_finetunetipdesc", {-400, 300});
 }
 
 void Course0_Control::Arena2(Course& course) {
@@ -139,10 +142,8 @@ void Course0_Control::Arena2(Course& course) {
         FireworkBurst(*animation, "firework2", 2, 0x3399FF);
     }
     rt::Clip* ring = ChildClip(animation.get(), "arena2");
-    if (const rt::DisplayObject* hoop = ring ? ring->childAs<rt::DisplayObject>("firehoop").get() : nullptr) {
-        if (OneIn(8)) PManager::PEmitArea(hoop, *ring, PType::smoke);
-        if (OneIn(4)) PManager::PEmitArea(hoop, *ring, PType::flame, 1.3);
-    }
+    if (OneIn(8)) PEmitArea(PType::smoke, "arena2", "firehoop");
+    if (OneIn(4)) PEmitArea(PType::flame, "arena2", "firehoop", 1.3);
     if (OneIn(30)) {
         const int lion = 1 + static_cast<int>(Data::rng().next() * 6);
         if (rt::Clip* tail = ChildClip(ChildClip(ring, "lion" + std::to_string(lion)), "tail")) tail->gotoAndPlay(2);

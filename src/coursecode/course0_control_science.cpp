@@ -107,7 +107,7 @@ void Course0_Control::Science1(Course& course) {
         // The switch to strike next pulses.
         if (a < 11 && a == stage && lamp) {
             Tint::col(*lamp, 0xFFFF99, std::cos(course.sessionTime() * 0.01) * 0.7);
-            if (OneIn(5)) PManager::PEmitArea(lamp, *board, PType::qstar, 0.7);
+            if (OneIn(5)) PEmitArea(PType::qstar, "science1", lamp->name(), 0.7);
         }
         StateAnim(0, a);
         const int result = stateresult;
@@ -118,9 +118,8 @@ void Course0_Control::Science1(Course& course) {
             if (a == 10)
                 if (rt::DisplayObject* last = Part(board, "b11")) last->setVisible(false);
         }
-        if (result == kStarted)
-            if (const rt::DisplayObject* previous = Part(board, "b" + std::to_string(a - 1)))
-                for (int i = 0; i < 14; ++i) PManager::PEmitArea(previous, *board, PType::cgate, 1.5);
+        if (const std::string previous = "b" + std::to_string(a - 1); result == kStarted && Part(board, previous))
+            for (int i = 0; i < 14; ++i) PEmitArea(PType::cgate, "science1", previous, 1.5);
         const bool shown = result == kStarted || result == kJumped;
         switch (a) {
             case 1:
