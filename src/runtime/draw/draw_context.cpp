@@ -16,6 +16,8 @@ Rect intersectionOf(const Rect& a, const Rect& b) {
     return {l, t, std::max(0.0, std::min(a.right(), b.right()) - l), std::max(0.0, std::min(a.bottom(), b.bottom()) - t)};
 }
 
+Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
 bool mayShow(const DrawContext& dc, const Rect& local, double margin) {
     const Rect r = dc.toDevice.applyToRect(local);
     return r.x - margin <= dc.clip.right() && r.right() + margin >= dc.clip.x &&

@@ -39,6 +39,9 @@ double paintAlpha(ColorTransform& baked);
 // The part two rectangles share (empty, of zero size, when they don't meet).
 Rect intersectionOf(const Rect& a, const Rect& b);
 
+// `r` widened by `by` on every side.
+Rect grown(const Rect& r, double by);
+
 // Whether `local` (in the object's space) can show inside dc.clip once widened by `margin` pixels.
 bool mayShow(const DrawContext& dc, const Rect& local, double margin = 1);
 

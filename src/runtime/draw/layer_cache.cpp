@@ -43,13 +43,12 @@ constexpr double kLeastRatio = 0.75, kMostRatio = 1.1, kZoomRoom = 1.25;
 // A layer is cached whole when that costs at most this many times the picture's pixels.
 constexpr double kWholeFactor = 4;
 constexpr double kRegionPad = 3;  // pixels around a region beyond where its moving pieces have been
+constexpr double kMostMoving = 0.5;  // share of a layer its moving pieces may cover and it still be cached
 
 // Unlike Rect::intersects, boxes of zero width or height (straight lines) still meet.
 bool meet(const Rect& a, const Rect& b) {
     return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
 }
-
-Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
 Rect both(const Rect& a, const Rect& b) {
     const double l = std::min(a.x, b.x), t = std::min(a.y, b.y);
@@ -151,6 +150,14 @@ bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, std::vector<M
     return o.revision() == expected;
 }
 
+// Where a moving piece may go on moving once it is at `now`, having been over `seen`: both, with
+// room around them. A piece that jumps clear of where it was starts afresh where it is: covering
+// both places would make its region's pictures as large as the layer between them.
+Rect sweepAfter(const Rect& seen, const Rect& now) {
+    const Rect over = meet(seen, now) ? both(seen, now) : now;
+    return grown(over, std::max(over.width, over.height) * 0.25);
+}
+
 bool samePlace(const Piece& a, const Piece& b) {
     return a.revision == b.revision && a.toLayer == b.toLayer && a.color == b.color;
 }
@@ -179,7 +186,9 @@ void track(Cache& cache, std::vector<Piece>& now) {
             if (it != index.end()) old = &before[it->second];
         }
         if (!old) {
-            p.lastChange = render;
+            // Coming into the layer is no move: a piece that changes on the next render as well
+            // has changed once, not twice running.
+            p.lastChange = 0;
             continue;
         }
         p.lastChange = old->lastChange;
@@ -190,13 +199,11 @@ void track(Cache& cache, std::vector<Piece>& now) {
                 // It changed last time too: from now on it is drawn on its own, and it gets room
                 // to move about in before its region has to grow.
                 p.moving = true;
-                const Rect seen = both(old->box, p.box);
-                p.sweep = grown(seen, std::max(seen.width, seen.height) * 0.25);
+                p.sweep = sweepAfter(old->box, p.box);
                 ++cache.stillVersion;
             } else if (p.moving) {
                 if (!holds(p.sweep, p.box)) {
-                    const Rect seen = both(p.sweep, p.box);
-                    p.sweep = grown(seen, std::max(seen.width, seen.height) * 0.25);
+                    p.sweep = sweepAfter(p.sweep, p.box);
                     ++cache.regionVersion;
                 }
             } else {
@@ -209,6 +216,16 @@ void track(Cache& cache, std::vector<Piece>& now) {
         }
     }
     cache.pieces = std::move(now);
+}
+
+// How much of the object's area the moving pieces cover now (overlaps counted twice).
+double movingShare(const DisplayObject& o, const Cache& cache) {
+    const Rect whole = o.bounds(nullptr);
+    if (whole.isEmpty()) return 0;
+    double covered = 0;
+    for (const Piece& p : cache.pieces)
+        if (p.moving) covered += p.box.width * p.box.height;
+    return covered / (whole.width * whole.height);
 }
 
 // Groups the moving pieces into regions whose areas don't meet. Bumps the region version when
@@ -277,22 +294,19 @@ RenderPass innerPass(const RenderPass& pass, const DisplayObject& o, cairo_t* cr
 // picture of w x h pixels whose top left is (px, py) of the cache pixels.
 cairo_surface_t* drawStill(const RenderPass& pass, const DisplayObject& o, const Cache& cache, const Cache::Look& look,
                            size_t from, size_t to, const Rect* area, int px, int py, int w, int h, double scale) {
+    const auto shows = [&](const Piece& p) { return !p.moving && (!area || meet(p.box, *area)); };
+    const auto first = cache.pieces.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto last = cache.pieces.begin() + static_cast<std::ptrdiff_t>(to);
+    if (std::none_of(first, last, shows)) return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const Matrix toPixels = cache.toPixels.then(Matrix::translation(-px, -py));
     const RenderPass inner = innerPass(pass, o, cr, toPixels, w, h, scale);
-    bool any = false;
-    for (size_t i = from; i < to; ++i) {
-        const Piece& p = cache.pieces[i];
-        if (p.moving || (area && !meet(p.box, *area))) continue;
-        drawPiece(inner, p, toPixels, look.color);
-        any = true;
-    }
+    for (auto p = first; p != last; ++p)
+        if (shows(*p)) drawPiece(inner, *p, toPixels, look.color);
     cairo_destroy(cr);
     cairo_surface_flush(s);
-    if (any) return s;
-    cairo_surface_destroy(s);
-    return nullptr;
+    return s;
 }
 
 // The cache pixel rectangle of a region, within the cache picture.
@@ -551,6 +565,10 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
     cache->lookChangedLastTime = lookChanging;
     cache->lastLook = want;
 
+    // Pieces that cover much of the layer and move (a whole floor sliding inside it) are no moving
+    // parts of a still picture: the layer is drawn directly until they settle.
+    if (movingShare(o, *cache) > kMostMoving) return false;
+
     const bool fresh = serves(pass, *cache, want, toDevice);
     const bool stillChanged = cache->drawnStill != cache->stillVersion;
     if (!fresh && keepsChanging) return false;
@@ -568,7 +586,11 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
             return false;
         drawPixels(pass, o, *cache, drawn, scale);
     } else if (stillChanged) {
-        drawPixels(pass, o, *cache, cache->drawnLook, scale);
+        // The still pieces may reach further than before: the area is chosen again.
+        const Cache::Look& drawn = cache->drawnLook;
+        if (!chooseArea(pass, o, {drawn.a, drawn.b, drawn.c, drawn.d, 0, 0}, toDevice, cache->area, cache->whole))
+            return false;
+        drawPixels(pass, o, *cache, drawn, scale);
     }
     const Cache::Look& look = cache->drawnLook;
     const Matrix linear{look.a, look.b, look.c, look.d, 0, 0};

@@ -35,6 +35,16 @@ bool isAncestor(const DisplayObject& candidate, const DisplayObject& o) {
     return false;
 }
 
+// Where `o` draws on the device: its bounds without those of hidden descendants, which bounds
+// count (a clip parked far away and hidden would otherwise stretch them across the scene).
+Rect shownBounds(const DisplayObject& o, const Matrix& toDevice) {
+    Rect r = toDevice.applyToRect(o.contentBounds());
+    if (const auto* container = dynamic_cast<const Container*>(&o))
+        for (const auto& child : container->children())
+            if (child->visible() && !child->isMask()) r = r.united(shownBounds(*child, child->matrix().then(toDevice)));
+    return r;
+}
+
 }  // namespace
 
 void RenderPass::drawChild(const DisplayObject& o, const Matrix& parentToDevice,
@@ -87,7 +97,8 @@ void RenderPass::drawMasked(const DisplayObject& o, const DisplayObject& mask, c
     const Matrix maskToDevice = mask.concatenatedMatrix().then(globalToDevice);
     const Rect maskArea = maskToDevice.applyToRect(mask.bounds(nullptr));
     RenderPass inner = *this;
-    inner.clip = intersectionOf(clip, maskArea);
+    // Both the content and its mask are drawn only where the content can show through the mask.
+    inner.clip = intersectionOf(intersectionOf(clip, maskArea), grown(shownBounds(o, toDevice), 2));
     if (inner.clip.isEmpty()) return;  // nothing shows through a mask that covers nothing here
     // Both groups only need the pixels the mask can cover.
     cairo_save(cr);

@@ -79,6 +79,51 @@ TEST(LayerCache, AMovingChildShowsWhereItIsNowFrameAfterFrameWhileThePixelsAreKe
     }
 }
 
+TEST(LayerCache, AWheelThatJumpsAcrossTheFloorKeepsASmallRegionWhereItIsNow) {
+    Floor floor;
+    for (int frame = 1; frame <= 4; ++frame) {
+        floor.wheel->setRotation(frame * 23);  // turning in place at (30, 40)
+        floor.cached(Matrix::identity());
+    }
+    for (int frame = 5; frame <= 8; ++frame) {
+        floor.wheel->setRotation(frame * 23);
+        floor.wheel->setPosition(100, 40);  // one jump, then it turns on there
+        SCOPED_TRACE(frame);
+        const auto cached = floor.cached(Matrix::identity());
+        EXPECT_EQ(drawtest::compareImages(*cached, *floor.uncached(Matrix::identity()), 4).differing, 0);
+        const auto& regions = floor.layer->renderCache()->regions;
+        ASSERT_EQ(regions.size(), 1u);
+        // The turning bar covers at most 25 units square; a region stretched back over where it
+        // turned before would be about 100 units wide.
+        EXPECT_LE(regions[0].area.width, 50);
+        EXPECT_GE(regions[0].area.x, 70);
+    }
+}
+
+TEST(LayerCache, ALayerChangedRightAfterItWasMadeKeepsItsPiecesInThePixels) {
+    // A new hole: the layer is first drawn, then its artwork is placed anew on the next frame.
+    Floor floor;
+    floor.cached(Matrix::identity());
+    for (int i = 1; i < floor.layer->numChildren(); ++i) floor.layer->childAt(i)->setX(floor.layer->childAt(i)->x() + 5);
+    const auto cached = floor.cached(Matrix::identity());
+    EXPECT_EQ(drawtest::compareImages(*cached, *floor.uncached(Matrix::identity()), 4).differing, 0);
+    EXPECT_TRUE(floor.layer->renderCache()->regions.empty());
+}
+
+TEST(LayerCache, ALayerWhoseWholeContentSlidesIsDrawnAsItIsWithoutLayerSizedRegions) {
+    Floor floor;
+    auto slide = std::make_shared<Container>();
+    while (floor.layer->numChildren() > 0) slide->addChild(floor.layer->childAt(0));
+    floor.layer->addChild(slide);
+    for (int frame = 0; frame <= 6; ++frame) {
+        SCOPED_TRACE(frame);
+        slide->setPosition(frame * 4, frame);
+        const auto cached = floor.cached(Matrix::identity());
+        EXPECT_EQ(drawtest::compareImages(*cached, *floor.uncached(Matrix::identity()), 4).differing, 0);
+        EXPECT_TRUE(floor.layer->renderCache()->regions.empty());
+    }
+}
+
 TEST(LayerCache, ALayerIsDrawnAgainWhenAStillPieceInItChangesAndWhenTheWheelStops) {
     Floor floor;
     for (int frame = 1; frame <= 6; ++frame) {

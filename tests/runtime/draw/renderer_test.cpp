@@ -131,6 +131,32 @@ TEST(RendererMasks, AMaskInsideTheMaskedClipAndOverACachedClip) {
     EXPECT_EQ(canvas->getPixel32(12, 20), 0u);
 }
 
+TEST(RendererMasks, AMaskedClipWithAHiddenPartParkedFarAwayStillShowsAllOfItsVisibleParts) {
+    // Masked clips are drawn only where their visible parts are; a hidden part must not count, and
+    // a visible one nested under moves and scales must not be cut.
+    auto root = std::make_shared<Container>();
+    auto masked = std::make_shared<Container>();
+    auto nest = std::make_shared<Container>();
+    nest->addChild(filledRect(0, 0, 10, 10, 0xFF0000FF));
+    nest->setPosition(20, 8);
+    nest->setScale(2);  // covers (20, 8) to (40, 28)
+    masked->addChild(nest);
+    auto parked = filledRect(0, 0, 10, 10, 0xFFFF0000);
+    parked->setY(-3000);
+    parked->setVisible(false);
+    masked->addChild(parked);
+    masked->setPosition(2, 4);
+    root->addChild(masked);
+    auto cover = filledRect(0, 0, 50, 50, 0xFF000000);
+    root->addChild(cover);
+    masked->setMask(cover);
+    const auto canvas = rendered(*root, 50, 50);
+    for (const auto& [x, y] : {std::pair{22, 12}, {41, 12}, {22, 31}, {41, 31}, {30, 20}})
+        EXPECT_EQ(canvas->getPixel32(x, y), 0xFF0000FFu) << x << "," << y;
+    EXPECT_EQ(canvas->getPixel32(21, 20), 0u);
+    EXPECT_EQ(canvas->getPixel32(42, 20), 0u);
+}
+
 TEST(RendererMasks, AnObjectMaskedByItsOwnAncestorIsDrawnUnmasked) {
     auto root = std::make_shared<Container>();
     auto group = std::make_shared<Container>();
