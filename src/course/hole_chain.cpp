@@ -84,6 +84,8 @@ void Course::StartGreen(bool restart, bool cont) {
         stopwatch_inplay = 0;
         stopwatch_aiming = -10000;
         ball.stopwatch_hoveron = ball.stopwatch_moving = -10000;
+        // A trip taken up again waits on its progress panel; a restart or a continue plays on.
+        if (abstractmode && !restart && !cont) InfoOpen(AbInfo::progress);
     } else {
         if (abstractmode) {
             if (coursesave.integer("best_scored") < coursesave.integer("points_scored"))

@@ -252,6 +252,18 @@ TEST_F(CourseButtons, TheTripsPauseButtonOpensTheProgressPanel) {
     EXPECT_EQ(Running(), &trip);
 }
 
+TEST_F(CourseButtons, ATripTakenUpAgainWaitsOnItsProgressPanelButARestartPlaysOn) {
+    Course& trip = Open(CName::geometry, 3);
+    trip.SaveGameStateBeforeClose();
+    main.CourseAdd(CName::geometry, 3);  // the saved hole: a resume
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->view, AbInfo::progress);
+    panel.reset();
+    Running()->HoleJump(3, true, true);  // as the confirmed restart rebuilds it
+    EXPECT_FALSE(panel) << "the rebuilt hole plays at once";
+    EXPECT_FALSE(Running()->OverlayShown());
+}
+
 TEST_F(CourseButtons, TheActiveModifiersStandInARowFromTheRight) {
     Course& trip = Open(CName::geometry, 3);
     using M = ModType;
