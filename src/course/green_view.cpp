@@ -25,6 +25,14 @@ bool ArtworkDrawn(const rt::Container& artwork) {
     return false;
 }
 
+// The artwork's layers are large vector scenery drawn every frame under a moving camera: each is
+// kept as a picture (its moving parts are drawn over it as they move). The ball's layer is not,
+// as it moves every frame; a layer the timeline puts in anew gets its picture at the next hole.
+void CacheArtworkLayers(rt::Container& artwork) {
+    for (const auto& child : artwork.children())
+        if (child->name() != "ballfront" && !child->cacheAsBitmap()) child->setCacheAsBitmap(true);
+}
+
 }  // namespace
 
 void Course::GoToHoleFrame(rt::Container& greens, bool bake) {
@@ -103,6 +111,7 @@ void Course::HoleGuideVisibility() {
     if (current_hole < holeTot && animation) {
         if (artworked) {
             animation->setVisible(true);
+            CacheArtworkLayers(*animation);
         } else if (animation->visible()) {
             animation->setVisible(false);
             if (ballobjects && camera) camera->addChild(ballobjects);
