@@ -11,6 +11,7 @@
 #include "enums/courses.h"
 #include "enums/platform.h"
 #include "enums/play.h"
+#include "shell/fake_screens.h"
 #include "shell/shell_fixture.h"
 
 namespace nf {
@@ -80,6 +81,22 @@ TEST_F(KeepMachinery, ALaterHoleShowsItsOwnTip) {
     ASSERT_FALSE(message.tipstack.empty());
     EXPECT_EQ(message.tipstack.back().str1, Loc::str("l_water"));
     EXPECT_EQ(message.tipstack.back().str2, Loc::str("l_skimoverwater"));
+}
+
+// The course-end sequence's "complete" label hands the course to its scores once: the course
+// is hidden under them.
+TEST_F(KeepMachinery, TheCompleteCueShowsTheScoresOnce) {
+    main.makers.scores = [](ScreenMakers::Context, int id, bool, int, int) { return std::make_shared<FakeScores>(id); };
+    Course& course = Open(C0holes::rainforest1);
+    Course0_Control& control = dynamic_cast<Course0_Control&>(*course.animcontrol);
+    EXPECT_FALSE(control.CompleteCue(course)) << "not before the label";
+    EXPECT_FALSE(main.scores);
+    course.animation->gotoAndStop("complete");
+    EXPECT_TRUE(control.CompleteCue(course));
+    ASSERT_TRUE(main.scores);
+    EXPECT_EQ(main.scores->CourseID(), CName::keep_par);
+    EXPECT_FALSE(course.visible());
+    EXPECT_FALSE(control.CompleteCue(course)) << "once";
 }
 
 }  // namespace
