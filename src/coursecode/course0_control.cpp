@@ -5,6 +5,7 @@
 #include "core/data.h"
 #include "core/sfx.h"
 #include "course/course.h"
+#include "enums/collections.h"
 #include "enums/particles.h"
 #include "enums/platform.h"
 #include "enums/play.h"
@@ -36,6 +37,7 @@ struct HoleSetup {
     double ambienceVolume, ambienceShownVolume;
     const char* buildSound;  // null: none
     double buildVolume;
+    int skin;
     int surface, wall;
     HoleCamera camera;
     double camx, camy;
@@ -45,43 +47,49 @@ struct HoleSetup {
 constexpr int kNoRollingSound = -1;  // a surface material that makes no rolling sound
 
 constexpr HoleSetup kSetups[] = {
-    {"rainforest2", "snd_rainforestloop", "snd_rainforestloop", 1, 1, nullptr, 0, MatID::grass, MatID::grass,
-     HoleCamera::targetYLocked, 0, 40, 0},
-    {"rainforest3", "snd_rainforestloop", "snd_rainforestloop", 1, 1, "snd_treetopbuild", 1.2, MatID::wood,
-     MatID::wood, HoleCamera::targetYLocked, -200, 0, 0},
-    {"aquarium1", "snd_zooloop", "snd_zooloop", 0.4, 0.4, "snd_zoobuild", 1.4, MatID::concrete, MatID::concrete,
-     HoleCamera::targetYLocked, 370, 150, 3},
-    {"aquarium2", "snd_lakeloop", "snd_lakeloop", 0.4, 0.4, "snd_flood", 1.4, MatID::concrete, MatID::concrete,
-     HoleCamera::xFree, 0, 0, 5},
-    {"aquarium3", "snd_underwaterloop", "snd_underwaterloop", 0.7, 0.7, "snd_subdock", 1.2, MatID::concrete,
-     MatID::glass, HoleCamera::xFreeYLocked, 0, 0, 0},
-    {"traindepart", "snd_underwaterloop", "snd_underwaterloop", 0.7, 0.7, nullptr, 0, MatID::concrete, MatID::glass,
-     HoleCamera::targetXFree, -350, -50, 0},
-    {"arena2", "snd_underwaterloop", "snd_arenaloop", 0.7, 0.4, "snd_stadiumbuild", 1.4, MatID::concrete,
-     MatID::metal, HoleCamera::targetXFree, 120, -250, 0},
-    {"arena3", "snd_arenaloop", "snd_arenaloop", 0.4, 0.4, "snd_fireworklaunch1", 0.5, MatID::concrete, MatID::metal,
-     HoleCamera::targetLocked, 30, -80, 4},
-    {"science1", "snd_arenaloop", "snd_arenaloop", 0.4, 0.4, "snd_fireworklaunch2", 0.5, MatID::grass, MatID::wood,
-     HoleCamera::unchanged, 0, 0, 0},
-    {"science2", nullptr, nullptr, 0, 0, nullptr, 0, MatID::glass, MatID::glass, HoleCamera::unchanged, 0, 0, 0},
-    {"science3", nullptr, "snd_quantumloop", 0, 0.6, nullptr, 0, kNoRollingSound, MatID::glass, HoleCamera::xFree,
-     0, 0, 4},
-    {"cloudcity1", nullptr, "snd_atomloop", 0, 1, nullptr, 0, kNoRollingSound, MatID::glass, HoleCamera::unchanged,
-     0, 0, 0},
+    {"rainforest2", "snd_rainforestloop", "snd_rainforestloop", 1, 1, nullptr, 0,
+     BType::def, MatID::grass, MatID::grass, HoleCamera::targetYLocked, 0, 40, 0},
+    {"rainforest3", "snd_rainforestloop", "snd_rainforestloop", 1, 1, "snd_treetopbuild", 1.2,
+     BType::def, MatID::wood, MatID::wood, HoleCamera::targetYLocked, -200, 0, 0},
+    {"aquarium1", "snd_zooloop", "snd_zooloop", 0.4, 0.4, "snd_zoobuild", 1.4,
+     BType::def, MatID::concrete, MatID::concrete, HoleCamera::targetYLocked, 370, 150, 3},
+    {"aquarium2", "snd_lakeloop", "snd_lakeloop", 0.4, 0.4, "snd_flood", 1.4,
+     BType::yellowsub, MatID::concrete, MatID::concrete, HoleCamera::xFree, 0, 0, 5},
+    {"aquarium3", "snd_underwaterloop", "snd_underwaterloop", 0.7, 0.7, "snd_subdock", 1.2,
+     BType::yellowsub, MatID::concrete, MatID::glass, HoleCamera::xFreeYLocked, 0, 0, 0},
+    {"traindepart", "snd_underwaterloop", "snd_underwaterloop", 0.7, 0.7, nullptr, 0,
+     BType::yellowsub, MatID::concrete, MatID::glass, HoleCamera::targetXFree, -350, -50, 0},
+    {"arena2", "snd_underwaterloop", "snd_arenaloop", 0.7, 0.4, "snd_stadiumbuild", 1.4,
+     BType::pink, MatID::concrete, MatID::metal, HoleCamera::targetXFree, 120, -250, 0},
+    {"arena3", "snd_arenaloop", "snd_arenaloop", 0.4, 0.4, "snd_fireworklaunch1", 0.5,
+     BType::blue, MatID::concrete, MatID::metal, HoleCamera::targetLocked, 30, -80, 4},
+    {"science1", "snd_arenaloop", "snd_arenaloop", 0.4, 0.4, "snd_fireworklaunch2", 0.5,
+     BType::yellowsub, MatID::grass, MatID::wood, HoleCamera::unchanged, 0, 0, 0},
+    {"science2", nullptr, nullptr, 0, 0, nullptr, 0,
+     BType::chrome, MatID::glass, MatID::glass, HoleCamera::unchanged, 0, 0, 0},
+    {"science3", nullptr, "snd_quantumloop", 0, 0.6, nullptr, 0,
+     BType::black, kNoRollingSound, MatID::glass, HoleCamera::xFree, 0, 0, 4},
+    {"cloudcity1", nullptr, "snd_atomloop", 0, 1, nullptr, 0,
+     BType::black, kNoRollingSound, MatID::glass, HoleCamera::unchanged, 0, 0, 0},
 };
 
 }  // namespace
 
 void Course0_Control::CheckState(Course& course) {
     stateresult = 0;
-    if (currentanimhole < 0 || currentanimhole >= C0holes::total) return;
+    clouds_.update();
+    if (currentanimhole == C0holes::total) return EndSequence(course);
+    if (currentanimhole < 0 || currentanimhole > C0holes::total) return;
     if (const Branch branch = kBranches[static_cast<std::size_t>(currentanimhole)]) {
         (this->*branch)(course);
     } else {
         const int next = currentanimhole + 1;
-        StateAnim(0, 0, {.label = C0holes::names[static_cast<std::size_t>(currentanimhole)],
-                         .nextlabel = next < C0holes::total ? C0holes::names[static_cast<std::size_t>(next)] : "end"});
+        Build(next < C0holes::total ? C0holes::names[static_cast<std::size_t>(next)] : "end");
     }
+}
+
+void Course0_Control::Build(std::string_view nextLabel) {
+    StateAnim(0, 0, {.label = C0holes::names[static_cast<std::size_t>(currentanimhole)], .nextlabel = nextLabel});
 }
 
 void Course0_Control::BuildIn(Course& course) {
@@ -98,6 +106,7 @@ void Course0_Control::BuildIn(Course& course) {
         else if (hole == 0)
             SFX::stopSound(SChan::music);  // the first hole's build is played in silence
     }
+    course.ball.balltype = setup.skin;
     course.ball.main_surfID = setup.surface;
     course.ball.main_wallID = setup.wall;
     switch (setup.camera) {
@@ -117,10 +126,20 @@ void Course0_Control::BuildIn(Course& course) {
                 course.camy_lock = true;
             break;
     }
-    if (setup.waypointFloor) {
-        auto* clip = Zones::GetClip(course, setup.waypointFloor, "waypoint1");
-        waypoint = clip ? std::dynamic_pointer_cast<rt::Clip>(clip->shared_from_this()) : nullptr;
-    }
+    if (setup.waypointFloor) Waypoint(course, setup.waypointFloor, "waypoint1");
+}
+
+void Course0_Control::Waypoint(Course& course, int floor, std::string_view name) {
+    auto* clip = Zones::GetClip(course, floor, name);
+    waypoint = clip ? std::dynamic_pointer_cast<rt::Clip>(clip->shared_from_this()) : nullptr;
+}
+
+bool Course0_Control::Cue(std::string_view cue) { return animation && SoundLabel(*animation, cue); }
+
+void Course0_Control::FloorShape(Course& course, int floor, std::string_view name, int frame) {
+    const std::string path = "l" + std::to_string(floor) + ".mov.floor." + std::string(name);
+    for (rt::Container* greens : {course.floors.get(), course.visgreens.get()})
+        if (auto* part = greens ? greens->descendantNamed<rt::Clip>(path) : nullptr) part->gotoAndStop(frame);
 }
 
 void Course0_Control::Mask(Course& course, std::string_view label) {

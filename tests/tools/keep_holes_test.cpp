@@ -207,10 +207,15 @@ TEST_F(KeepHoles, MachineryFindsItsLayersClipsAndAreas) {
         {"science1", {"science1.b1", "science1.b11", "science1.science1_stage", "firework"}},
         {"science2", {"science2.reappear", "science2.spacescroll"}},
         {"science3", {"science3.bg"}},
-        {"cloudcity1", {"interior", "exterior", "clouds", "memring", "balloon1", "balloon8", "balloonmask", "ptclemitter", "firework"}},
-        {"cloudcity2", {"top", "mid", "bottom", "exterior", "disc", "clouds"}},
-        {"cloudcity3", {"cloudcity3.signalman", "cloudcity3.n1", "cloudcity3.n4", "cloudcity3.windowroof", "cloudcity3.windowframe", "cloudcity3.pod1", "cloudcity3.pod3", "sparklearea", "clouds"}},
-        {"archive1", {"C1", "C14", "chunk1", "chunk14"}},
+        {"cloudcity1", {"interior", "exterior", "clouds", "memring", "balloon1", "balloon8", "balloonmask", "ptclemitter", "firework",
+                        "interior.lit", "interior.ballmask1", "interior.ballmask2", "interior.doorway", "exterior.signals",
+                        "exterior.blade", "balloon1.balloon", "balloon8.balloon", "clouds.guide"}},
+        {"cloudcity2", {"top", "mid", "bottom", "exterior", "disc", "clouds", "top.fore", "mid.fore", "mid.back",
+                        "exterior.leftdoor", "exterior.widedoor", "exterior.bottomdoor", "bottom.transaction1",
+                        "bottom.transaction2", "clouds.guide"}},
+        {"cloudcity3", {"cloudcity3.signalman", "cloudcity3.n1", "cloudcity3.n4", "cloudcity3.windowroof", "cloudcity3.windowframe",
+                        "cloudcity3.pod1", "cloudcity3.pod3", "cloudcity3.sparklearea", "clouds", "clouds.guide"}},
+        {"archive1", {"C1", "C14", "chunk1", "chunk14", "clouds", "clouds.guide"}},
         {"archive2", {"C1", "C18", "chunk18"}},
         {"archive3", {"C1", "C9", "chunk9", "hatch"}},
     };
@@ -232,6 +237,50 @@ TEST_F(KeepHoles, MachineryFindsItsLayersClipsAndAreas) {
     tree->gotoAndPlay(2);
     for (int i = 0; i < 100 && tree->isPlaying(); ++i) tree->advance();
     EXPECT_TRUE(tree->onLastFrame());
+}
+
+// The labels the machinery sends its clips to, on their own timelines: a clip that lacked one
+// would stand still (or jump to its end) where the hole expects a pass to play.
+TEST_F(KeepHoles, MachineryClipsCarryTheLabelsTheirHolesPlay) {
+    const struct {
+        const char* hole;
+        const char* clip;
+        std::vector<const char*> labels;
+    } cases[] = {
+        {"archive3", "C1", {"s1b", "s2a", "s2b", "s3a", "s3b"}},
+        {"archive3", "C9", {"s1b", "s2a", "s2b", "s3a", "s3b"}},
+        {"archive3", "hatch", {"open"}},
+        {"cloudcity1", "exterior", {"arrived", "closedoor"}},
+        {"cloudcity1", "interior.doorway", {"closed", "opendoor"}},
+        {"cloudcity3", "cloudcity3.pod2", {"detach", "attach"}},
+    };
+    for (const auto& c : cases) {
+        const auto clip = std::dynamic_pointer_cast<rt::Clip>(restingAt(c.hole)->find(c.clip));
+        ASSERT_TRUE(clip) << c.hole << " " << c.clip;
+        for (const char* label : c.labels) EXPECT_GT(clip->frameOfLabel(label), 1) << c.hole << " " << c.clip << " " << label;
+    }
+    // A chunk comes to rest by itself at the end of each pass.
+    const auto chunk = std::dynamic_pointer_cast<rt::Clip>(restingAt("archive3")->find("C4"));
+    ASSERT_TRUE(chunk);
+    for (const char* pass : {"s1b", "s2b"}) {
+        chunk->gotoAndPlay(pass == std::string("s1b") ? 2 : chunk->frameOfLabel("s2a"));
+        for (int i = 0; i < 40 && chunk->isPlaying(); ++i) chunk->advance();
+        EXPECT_EQ(chunk->currentFrameLabel(), pass);
+    }
+    // The end section's bubbles rise from its two areas.
+    const auto end = restingAt("end");
+    EXPECT_TRUE(end->find("bubemit1"));
+    EXPECT_TRUE(end->find("bubemit2"));
+    // The upper grids of the third archive hole and the memorial's hearse are floor parts the
+    // machinery switches.
+    const auto greens = rt::ArtLibrary::shared().createClip("Course0Greens");
+    for (const auto& [floor, hole, part] : {std::tuple{"l6.mov.floor", 18, "ground"}, std::tuple{"l8.mov.floor", 18, "ground"},
+                                            std::tuple{"l6.mov.floor", 13, "hearse"}}) {
+        const auto mov = std::dynamic_pointer_cast<rt::Clip>(greens->find(floor));
+        ASSERT_TRUE(mov);
+        mov->gotoAndStop(hole);
+        EXPECT_TRUE(mov->find(part)) << floor << " " << part;
+    }
 }
 
 TEST_F(KeepHoles, TheMaskHidesNothingOnFrameOneAndCutsOnItsLabelledFrames) {

@@ -1,0 +1,300 @@
+// The keep's machinery on its aquarium, cloud-city and archive holes and the course's end, driving
+// the built course animation of the real course: how each hole is set up, the stages and cues it
+// answers, a resume at a stage showing that stage's finished look at once, and the end's hand-over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/sfx.h"
+#include "core/sound_fakes.h"
+#include "course/course.h"
+#include "course/course_maker.h"
+#include "coursecode/course0_control.h"
+#include "enums/collections.h"
+#include "enums/courses.h"
+#include "enums/platform.h"
+#include "enums/play.h"
+#include "runtime/scene/clip.h"
+#include "shell/shell_fixture.h"
+
+namespace nf {
+namespace {
+
+class KeepHoleMachinery : public ::testing::Test {
+protected:
+    KeepHoleMachinery() : run(rt::makeMemoryStores()) {
+        auto makers = std::make_shared<CourseMakers>();
+        makers->controls["Course0_Control"] = [](std::shared_ptr<rt::Clip> art) {
+            return std::make_unique<Course0_Control>(std::move(art));
+        };
+        main.makers.course = CourseMaker(makers, nullptr);
+        main.makers.scores = [this](const ScreenContext&, int id, bool fromMenu, int, int) {
+            scoresOpened.push_back({id, fromMenu});
+            return std::shared_ptr<ScoresScreen>();
+        };
+        run.RunTo(279);
+    }
+    ~KeepHoleMachinery() override { ResetSharedState(); }
+
+    // The hole jumped to: its build shown finished at once.
+    Course& Open(int hole) {
+        main.CourseAdd(CName::keep_par, hole);
+        return dynamic_cast<Course&>(*main.course);
+    }
+    static Course0_Control& Control(Course& course) { return dynamic_cast<Course0_Control&>(*course.animcontrol); }
+    // The course rebuilt on its saved hole at the resting ball, with the hole's states saved as
+    // `slots` (slot, value): every state given counts as reached and started.
+    Course& Resume(int hole, const std::vector<std::pair<int, int>>& slots) {
+        Course& course = Open(hole);
+        Course0_Control& control = Control(course);
+        for (const auto& [slot, value] : slots) control.g_state[slot] = control.a_state[slot] = value;
+        course.holestartstate = HoleState::notready;
+        course.coursesave.set("current_holestartstate", HoleState::notready);
+        control.SaveStates(course);
+        return Open(hole);
+    }
+    // Plays from here on through a sound service that remembers every play.
+    // Its clock runs well past the shell's, so no sound the shell started counts as just started.
+    void ListenToSounds() {
+        clock.ms = 100000000;
+        SFX::Init(sounds, clock);
+    }
+    int Played(const std::string& name) const {
+        const auto names = sounds.names();
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
+    // Whole frames of the shell: the course's step, then its timelines.
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            clock.ms += 34;
+            run.RunTo(run.frame() + 1);
+        }
+    }
+    static rt::Clip* Child(Course& course, const std::string& path) {
+        return dynamic_cast<rt::Clip*>(course.animation->find(path).get());
+    }
+
+    ShellRun run;
+    Main& main = run.main();
+    FakeSound sounds;
+    ManualClock clock;
+    std::vector<std::pair<int, bool>> scoresOpened;
+};
+
+// Jumped to, each hole is set up with its skin, materials, loops, flight height and hold at once.
+TEST_F(KeepHoleMachinery, EachHoleIsSetUpWithItsSkinMaterialsAndLoops) {
+    const struct {
+        int hole;
+        int skin, surface, wall;
+        const char* envloop;
+        const char* extloop;
+        int hover;
+        bool pottable;
+        bool xlock, ylock;  // the hole start locks x and frees y; a setup may free x or lock y
+    } cases[] = {
+        {C0holes::aquarium1, BType::yellowsub, MatID::concrete, MatID::concrete, "snd_lakeloop", "", -1000, true, false, false},
+        {C0holes::aquarium2, BType::yellowsub, MatID::concrete, MatID::glass, "snd_underwaterloop", "", -1000, true, false, true},
+        {C0holes::aquarium3, BType::yellowsub, MatID::concrete, MatID::glass, "snd_underwaterloop", "", -1000, true, false, false},
+        // The memorial comes into view with the build, so its first stage is set up with it.
+        {C0holes::cloudcity1, BType::white, MatID::concrete, MatID::concrete, "snd_cloudloop", "snd_helicopterloop",
+         -1000, true, false, false},
+        {C0holes::cloudcity2, BType::white, MatID::concrete, MatID::concrete, "snd_cloudloop", "", 900, true, true, false},
+        {C0holes::cloudcity3, BType::white, MatID::glass, MatID::concrete, "snd_airfieldloop", "snd_podsloop", 400, true,
+         false, false},
+        {C0holes::archive1, BType::orange, MatID::wood, MatID::glass, "snd_archiveloop", "snd_podsloop", 800, false, true, false},
+        {C0holes::archive2, BType::orange, MatID::wood, MatID::glass, "snd_archiveloop", "snd_podsloop", 800, false, true, false},
+        {C0holes::archive3, BType::orange, MatID::concrete, MatID::glass, "snd_archiveloop", "snd_podsloop", 400, false,
+         true, false},
+    };
+    ListenToSounds();
+    for (const auto& c : cases) {
+        clock.ms += 1000;  // a loop the last hole started may start again
+        Course& course = Open(c.hole);
+        const BallManager& ball = course.ball;
+        SCOPED_TRACE(C0holes::names[static_cast<std::size_t>(c.hole)]);
+        EXPECT_EQ(ball.balltype, c.skin);
+        EXPECT_EQ(ball.main_surfID, c.surface);
+        EXPECT_EQ(ball.main_wallID, c.wall);
+        EXPECT_EQ(SFX::chanloopref[SChan::envloop], c.envloop);
+        EXPECT_EQ(SFX::chanloopref[SChan::extloop], c.extloop);
+        EXPECT_EQ(ball.hover_altitude, c.hover);
+        EXPECT_EQ(ball.pottable, c.pottable);
+        EXPECT_EQ(ball.hover_forced, !c.pottable) << "a held ball flies whatever lies under it";
+        EXPECT_EQ(course.camx_lock, c.xlock);
+        EXPECT_EQ(course.camy_lock, c.ylock);
+    }
+}
+
+// The memorial's first stage is the machinery's own: set once the interior is drawn, it lights the
+// ball as a candle, closes the way out and marks the memorial's door.
+TEST_F(KeepHoleMachinery, TheMemorialRaisesItsFirstStageWhenItsInteriorIsDrawn) {
+    Course& course = Open(C0holes::cloudcity1);
+    Course0_Control& control = Control(course);
+    EXPECT_EQ(control.g_state[0], 1);
+    EXPECT_EQ(course.ball.ball_mode, BMode::candle);
+    EXPECT_EQ(control.colstage, 1);
+    ASSERT_TRUE(control.waypoint);
+    EXPECT_EQ(control.waypoint->name(), "waypoint1");
+    EXPECT_FALSE(Child(course, "interior")->visible());
+    EXPECT_TRUE(Child(course, "exterior")->isPlaying()) << "the tower arrives: only the build was shown finished";
+}
+
+// The station's two stages play once each when the zone script raises them, with their sounds and
+// camera moves; a later frame replays nothing.
+TEST_F(KeepHoleMachinery, TheStationPlaysTheTrainAndThenTheTankOnce) {
+    Course& course = Open(C0holes::aquarium3);
+    Course0_Control& control = Control(course);
+    ListenToSounds();
+    const struct {
+        int stage;
+        const char* label;
+        const char* sound;
+        double camx, camy;
+    } stages[] = {{1, "traindepart", "snd_trainride", -80, 50}, {2, "tankfill", "snd_tankfill", 400, -110}};
+    for (const auto& s : stages) {
+        control.g_state[0] = s.stage;
+        course.mode = Mode::inmodel;  // carried by the pipe: the camera's own rules wait
+        control.CheckState(course);
+        EXPECT_EQ(course.animation->currentFrame(), control.ReturnLabelFrame(s.label)) << s.label;
+        EXPECT_TRUE(course.animation->isPlaying());
+        EXPECT_EQ(Played(s.sound), 1);
+        EXPECT_EQ(course.camx_targ, s.camx) << s.label;
+        EXPECT_EQ(course.camy_targ, s.camy) << s.label;
+        clock.ms += 1000;
+        control.CheckState(course);
+        EXPECT_EQ(Played(s.sound), 1) << "a stage plays once";
+    }
+    EXPECT_EQ(control.a_state[0], 2);
+}
+
+// Restored at its fourth stage the memorial shows the candles lit at once: the tower arrived and
+// gone, the interior shown, the candle loop at 0.2, the ring at its end and the ball plain again;
+// the lighting of stage 3 does not run.
+TEST_F(KeepHoleMachinery, AMemorialResumedAtItsFourthStageShowsTheCandlesLit) {
+    Course& course = Resume(C0holes::cloudcity1, {{0, 4}});
+    Course0_Control& control = Control(course);
+    EXPECT_EQ(control.g_state[0], 4);
+    EXPECT_TRUE(Child(course, "interior")->visible());
+    EXPECT_FALSE(Child(course, "exterior")->visible());
+    EXPECT_EQ(SFX::chanloopref[SChan::envloop], "snd_memorialloop");
+    EXPECT_EQ(SFX::chanloopref[SChan::extloop2], "snd_praying");
+    EXPECT_EQ(SFX::chanloopref[SChan::extloop], "snd_candleloop");
+    ASSERT_TRUE(SFX::schanArray[SChan::extloop]);
+    EXPECT_DOUBLE_EQ(SFX::schanArray[SChan::extloop]->volume(), 0.2);
+    rt::Clip* ring = Child(course, "memring");
+    EXPECT_TRUE(ring->onLastFrame()) << "frame 1000 is past the ring's end";
+    EXPECT_EQ(course.ball.ball_mode, BMode::normal);
+    EXPECT_EQ(control.colstage, 2);
+    EXPECT_EQ(course.camzoom_mult, 0.7);
+    EXPECT_TRUE(course.camx_lock && course.camy_lock);
+    EXPECT_EQ(course.camx_targ, 0);
+}
+
+// The third archive hole resumed in its last pass with chunks 1-4 salvaged: in the restore frame
+// the build and both later grids jump through their setups, so the ball flies at 800 and the
+// course animation plays the last grid's transition from its start; the salvaged chunks stop on
+// the last pass's end, and the reveal puts the others on its start one per frame, leaving the
+// ninth, which takes no part in the last pass, where it stands.
+TEST_F(KeepHoleMachinery, TheLastArchiveHoleResumedInItsLastPassShowsThatPassAtOnce) {
+    std::vector<std::pair<int, int>> slots{{0, 2}};
+    for (int n = 1; n <= 4; ++n) slots.push_back({n, 3});
+    for (int n = 5; n <= 9; ++n) slots.push_back({n, 2});
+    Course& course = Resume(C0holes::archive3, slots);
+    Course0_Control& control = Control(course);
+    EXPECT_EQ(course.ball.hover_altitude, 800);
+    EXPECT_EQ(control.colstage, 3);
+    EXPECT_FALSE(course.ball.pottable);
+    EXPECT_EQ(course.animation->currentLabel(), "a3_s3");
+    EXPECT_TRUE(course.animation->isPlaying());
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(Child(course, "C" + std::to_string(n))->currentFrameLabel(), "s3b") << n;
+    const int ninth = Child(course, "C9")->currentFrame();
+    Step(12);
+    for (int n = 5; n <= 8; ++n) {
+        rt::Clip* chunk = Child(course, "C" + std::to_string(n));
+        EXPECT_EQ(chunk->currentFrameLabel(), "s3a") << n;
+        EXPECT_FALSE(chunk->isPlaying()) << n << " waits for the ball";
+        EXPECT_TRUE(chunk->visible());
+    }
+    EXPECT_EQ(Child(course, "C9")->currentFrame(), ninth);
+    EXPECT_GT(control.chunkqueue(), 9) << "the reveal is over";
+}
+
+// A first play of the first archive hole: the grid stands until "prime", then only the kept chunk;
+// from "chunks" the rest come back one a frame. Every chunk the ball passes salvages once with its
+// sounds, the last one by itself, and only then may the ball be holed, with the flag over the cup.
+// A chunk missing from the art holds nothing up.
+TEST_F(KeepHoleMachinery, TheFirstArchiveHoleHoldsTheBallUntilEveryChunkIsSalvaged) {
+    Course& course = Open(C0holes::cloudcity3);
+    course.current_hole = C0holes::archive1;
+    course.InitialiseNextHole();
+    Course0_Control& control = Control(course);
+    ASSERT_EQ(control.currentanimhole, C0holes::archive1);
+    EXPECT_EQ(control.a_state[0], 0) << "the build plays";
+    ListenToSounds();
+    const auto shown = [&] {
+        std::string s;
+        for (int n = 1; n <= 14; ++n) {
+            rt::Clip* c = Child(course, "C" + std::to_string(n));
+            s += !c ? '-' : c->visible() ? '#' : '.';
+        }
+        return s;
+    };
+    std::vector<std::string> reveal;
+    for (int i = 0; i < 60 && control.chunkqueue() <= 14; ++i) {
+        Step();
+        if (reveal.empty() || reveal.back() != shown()) reveal.push_back(shown());
+    }
+    ASSERT_GE(reveal.size(), 3u);
+    EXPECT_EQ(reveal[0], "##############");
+    EXPECT_EQ(reveal[1], "......#.......") << "prime hides all but the seventh";
+    EXPECT_EQ(reveal[2], "#.....#.......") << "chunks brings them back one a frame";
+    EXPECT_EQ(reveal.back(), "##############");
+    EXPECT_EQ(Played("snd_gridappear"), 1);
+
+    course.animation->removeChild(*Child(course, "C5"));  // art short of a chunk
+    EXPECT_FALSE(course.ball.pottable);
+    for (int n = 1; n <= 13; ++n) {
+        control.g_state[n] = 1;
+        Step();
+        EXPECT_FALSE(course.ball.pottable) << "after chunk " << n;
+    }
+    EXPECT_EQ(control.g_state[14], 1) << "the last chunk salvages itself";
+    Step();
+    EXPECT_TRUE(course.ball.pottable);
+    EXPECT_FALSE(course.ball.hover_forced);
+    EXPECT_TRUE(course.flagpoint);
+    int salvages = 0;
+    for (int v = 1; v <= 5; ++v) salvages += Played("snd_maritimeobjects" + std::to_string(v));
+    EXPECT_EQ(salvages, 13) << "each chunk drawn salvages once";
+    Step(40);
+    EXPECT_EQ(control.g_state[0], 1) << "every chunk finished: the pass is done";
+    EXPECT_EQ(control.g_state[14], 1);
+}
+
+// After the last hole the archive sinks: the end plays from its label with its loops, its cues
+// play their sounds once, and its "complete" cue opens the course's score screen once.
+TEST_F(KeepHoleMachinery, TheEndSequenceSinksTheArchiveAndOpensTheScores) {
+    Course& course = Open(C0holes::archive3);
+    ListenToSounds();
+    course.current_hole = course.holeTot;
+    course.InitialiseNextHole();
+    Course0_Control& control = Control(course);
+    EXPECT_EQ(control.currentanimhole, C0holes::total);
+    EXPECT_EQ(course.animation->currentFrame(), control.ReturnLabelFrame("end"));
+    EXPECT_EQ(SFX::chanloopref[SChan::envloop], "snd_archiveloop");
+    EXPECT_EQ(SFX::chanloopref[SChan::extloop], "snd_podsloop");
+    const int complete = control.ReturnLabelFrame("complete") - control.ReturnLabelFrame("end");
+    Step(complete + 10);
+    EXPECT_EQ(Played("snd_archivesink1"), 1);
+    EXPECT_EQ(Played("snd_archivesink2"), 1);
+    EXPECT_EQ(SFX::chanloopref[SChan::extloop], "") << "the pods' loop stops on its cue";
+    ASSERT_EQ(scoresOpened.size(), 1u);
+    EXPECT_EQ(scoresOpened[0].first, CName::keep_par);
+    EXPECT_FALSE(scoresOpened[0].second) << "opened from the course, not the menu";
+    EXPECT_FALSE(course.visible()) << "the score screen hides the course";
+}
+
+}  // namespace
+}  // namespace nf
