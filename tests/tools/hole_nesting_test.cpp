@@ -31,6 +31,9 @@ const char* kHole = R"({"hole": "rainforest1",
     "props": [{"name": "exterior", "scenery": "hedge", "floor": 4, "x": 0, "y": 0, "frames": 30, "motion": "slide", "slide": [100, 0],
                "labels": [{"label": "arrived", "frame": 20, "stop": true}]},
               {"name": "leftdoor", "scenery": "hedge", "parent": "exterior", "floor": 4, "x": 40, "y": 0},
+              {"name": "knob", "scenery": "hedge", "parent": "exterior.leftdoor", "floor": 4, "x": 40, "y": 10},
+              {"name": "mid", "scenery": "hedge", "floor": 4, "x": 60, "y": -40},
+              {"name": "mid", "scenery": "hedge", "parent": "mid", "floor": 4, "x": 60, "y": -20},
               {"name": "interior", "scenery": "hedge", "floor": 4, "x": -40, "y": 0, "scale": 2},
               {"name": "lit", "scenery": "hedge", "parent": "interior", "floor": 4, "x": -40, "y": 30, "scale": 2},
               {"name": "lion1", "scenery": "hedge", "floor": 4, "x": 10, "y": 10, "frames": 16, "labels": [{"label": "open", "frame": 2}, {"label": "shut", "frame": 9, "stop": true}]},
@@ -141,6 +144,8 @@ TEST_F(HoleNesting, ChildrenStandWhereTheirFloorPointsAreDrawn) {
     const Case cases[] = {
         {"interior.lit", -40, 30, false},
         {"exterior.leftdoor", 40, 0, false},
+        {"exterior.leftdoor.knob", 40, 10, false},
+        {"mid.mid", 60, -20, false},
         {"tower.sparklearea", -20, -20, true},
         {"interior.guide", -60, 0, true},
     };
@@ -160,11 +165,15 @@ TEST_F(HoleNesting, ChildrenStandWhereTheirFloorPointsAreDrawn) {
     }
     // A child of a machinery clip moves with it: the slide of 100 along x is (157.60, 59.10) drawn.
     auto exterior = clip(*art, "exterior");
-    const rt::Point before = art->find("exterior.leftdoor")->localToGlobal({0, 0});
-    exterior->gotoAndStop(30);
-    const rt::Point after = art->find("exterior.leftdoor")->localToGlobal({0, 0});
-    EXPECT_NEAR(after.x - before.x, 157.60, 0.01);
-    EXPECT_NEAR(after.y - before.y, 59.10, 0.01);
+    for (const char* path : {"exterior.leftdoor", "exterior.leftdoor.knob"}) {
+        SCOPED_TRACE(path);
+        exterior->gotoAndStop(1);
+        const rt::Point before = art->find(path)->localToGlobal({0, 0});
+        exterior->gotoAndStop(30);
+        const rt::Point after = art->find(path)->localToGlobal({0, 0});
+        EXPECT_NEAR(after.x - before.x, 157.60, 0.01);
+        EXPECT_NEAR(after.y - before.y, 59.10, 0.01);
+    }
 }
 
 TEST_F(HoleNesting, TheEndSectionHoldsItsAreas) {

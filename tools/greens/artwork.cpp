@@ -543,7 +543,7 @@ public:
     // The symbol that draws the prop with everything inside it.
     std::string symbolOf(const PropSource& prop) {
         const std::string art = loc_.animation + "_scenery_" + prop.scenery;
-        Json kids = kidsOf(prop.name, &prop);
+        Json kids = prop.name.empty() ? Json::array() : kidsOf(prop.path(), &prop);
         if (prop.frames > 1) return define(machineryClip(prop, art, std::move(kids)));
         if (kids.empty() && prop.symbol.empty()) return art;
         kids.insert(kids.begin(), Json{{"symbol", art}, {"name", "art"}});
@@ -562,7 +562,7 @@ public:
             }
             art.push_back(q);
         }
-        const std::string symbol = loc_.animation + "_" + hole_.name + "_area_" + area.name;
+        const std::string symbol = loc_.animation + "_" + hole_.name + "_area_" + flat(area.parent, area.name);
         // Emitter areas are tested, never seen.
         symbols_.push_back({{"name", symbol}, {"kind", "shape"}, {"d", pathData(sameWinding(art))}, {"fill", "#ffffff"},
                             {"fillAlpha", 0}, {"rule", "nonzero"}});
@@ -598,7 +598,13 @@ public:
 
 private:
     std::string ownName(const PropSource& prop) const {
-        return !prop.symbol.empty() ? prop.symbol : loc_.animation + "_" + hole_.name + "_" + prop.name;
+        return !prop.symbol.empty() ? prop.symbol : loc_.animation + "_" + hole_.name + "_" + flat(prop.parent, prop.name);
+    }
+    // A child's symbol carries its parent's path, so "top.fore" and "mid.fore" are two symbols.
+    static std::string flat(const std::string& parent, const std::string& name) {
+        std::string out = parent.empty() ? name : parent + "_" + name;
+        std::replace(out.begin(), out.end(), '.', '_');
+        return out;
     }
 
     // A still child holds its place; a child of a machinery clip takes a key on every frame, its

@@ -535,25 +535,17 @@ void checkHole(const HoleSource& hole, const HoleRow& row) {
     auto isLayer = [&](const std::string& name) {
         return std::any_of(hole.layers.begin(), hole.layers.end(), [&](const LayerSource& l) { return l.name == name; });
     };
-    auto propNamed = [&](const std::string& name) -> const PropSource* {
-        for (const PropSource& p : hole.props)
-            if (p.name == name) return &p;
-        return nullptr;
+    // A prop is found by its path: its name, after its parent's path when it stands inside one.
+    auto propAt = [&](const std::string& path) {
+        return std::any_of(hole.props.begin(), hole.props.end(), [&](const PropSource& p) { return !p.name.empty() && p.path() == path; });
     };
     for (const PropSource& p : hole.props) {
         const std::string element = "prop " + (p.name.empty() ? p.scenery : p.name);
         if (!p.layer.empty() && !isLayer(p.layer)) fault(element, "no layer \"" + p.layer + "\" in this hole");
-        if (p.parent.empty()) continue;
-        if (!propNamed(p.parent)) fault(element, "no prop named \"" + p.parent + "\" in this hole to stand in");
-        // Following the parents must end at a prop that stands on its own.
-        const PropSource* up = &p;
-        for (size_t steps = 0; up && !up->parent.empty(); ++steps) {
-            if (steps > hole.props.size()) fault(element, "stands inside itself");
-            up = propNamed(up->parent);
-        }
+        if (!p.parent.empty() && !propAt(p.parent)) fault(element, "no prop \"" + p.parent + "\" in this hole to stand in");
     }
     for (const AreaSource& a : hole.areas)
-        if (!a.parent.empty() && !isLayer(a.parent) && !propNamed(a.parent))
+        if (!a.parent.empty() && !isLayer(a.parent) && !propAt(a.parent))
             fault("area " + a.name, "no layer or prop named \"" + a.parent + "\" in this hole to lie in");
     std::set<std::string> labels;
     for (const CueSource& c : hole.cues)
@@ -570,7 +562,7 @@ void checkHole(const HoleSource& hole, const HoleRow& row) {
         if (!children.insert(within("", l.name)).second) fault("layer " + l.name, "the name is used twice");
     for (const PropSource& p : hole.props) {
         const std::string parent = !p.parent.empty() ? p.parent : p.inside ? p.layer : "";
-        if (!p.name.empty() && !children.insert(within(parent, p.name)).second) fault("prop " + p.name, "the name is used twice");
+        if (!p.name.empty() && !children.insert(within(parent, p.name)).second) fault("prop " + p.path(), "the name is used twice");
     }
     for (const AreaSource& a : hole.areas)
         if (!children.insert(within(a.parent, a.name)).second) fault("area " + a.name, "the name is used twice");
@@ -595,6 +587,8 @@ std::vector<Outline> FloorSource::restingGround() const {
     for (const FloorPart& part : parts) out.insert(out.end(), part.frames.front().begin(), part.frames.front().end());
     return out;
 }
+
+std::string PropSource::path() const { return parent.empty() ? name : parent + "." + name; }
 
 const FloorSource* HoleSource::floor(int n) const {
     for (const FloorSource& f : floors)

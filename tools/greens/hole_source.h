@@ -101,7 +101,7 @@ struct PropSource {
     std::string name;     // instance name, when machinery drives it
     std::string layer;    // drawn in front of this layer; on top of the hole's art when empty
     bool inside = false;  // a child of its layer, so the machinery finds it by the layer's name
-    std::string parent;   // a child of this prop of the hole, found as "parent.name"
+    std::string parent;   // the path of the prop it stands inside; found there as "parent.name"
     std::string symbol;   // the clip's own symbol name (a scenery clip type), when given
     int floor = 0;
     double x = 0, y = 0, scale = 1;
@@ -109,11 +109,14 @@ struct PropSource {
     std::string motion;   // for machinery clips: sway, drop, spin, slide
     Point slide;          // model offset a "slide" moves by
     std::vector<ClipLabel> labels;  // of a machinery clip's timeline
+
+    // How the hole's other props name it as their parent: "name", or "parent.name" inside another.
+    std::string path() const;
 };
 
 struct AreaSource {
     std::string name;
-    std::string parent;  // a layer or prop of the hole it lies in, found as "parent.name"
+    std::string parent;  // a layer, or the path of a prop, of the hole it lies in; found as "parent.name"
     int floor = 0;
     std::vector<Polygon> pieces;
 };
