@@ -119,18 +119,18 @@ std::vector<Piece> gather(const DisplayObject& o, size_t expected) {
 // Where the moving pieces are now, when nothing else in the cached object changed since its last
 // render. Every change below the object moves its revision on by one; when the moving pieces'
 // own changes account for all of them, the still pieces are as drawn, and only the moving ones
-// need looking at.
+// need looking at. A piece that has left its region is drawn out of its place among the still
+// pieces, which is only right where it covers nothing of `sampled` (the object's space).
 struct Moved {
     size_t index;
     Matrix toLayer;
     ColorTransform color;
 };
 
-bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, std::vector<Moved>& moved) {
+bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, const Rect& sampled, std::vector<Moved>& moved) {
     uint64_t expected = cache.revisionSeen;
-    for (size_t i = 0; i < cache.pieces.size(); ++i) {
+    for (const size_t i : cache.moving) {
         const Piece& p = cache.pieces[i];
-        if (!p.moving) continue;
         // A container's own content counts its children's changes too, which could hide a still one.
         if (p.contentOnly) return false;
         const DisplayObject& piece = *p.object;
@@ -144,7 +144,8 @@ bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, std::vector<M
             ct = q->colorTransform().composedOver(ct);
         }
         if (!q) return false;  // no longer in the cached object
-        if (!holds(p.sweep, m.applyToRect(piece.bounds(nullptr)))) return false;
+        const Rect now = m.applyToRect(piece.bounds(nullptr));
+        if (!holds(p.sweep, now) && meet(now, sampled)) return false;
         moved.push_back({i, m, ct});
     }
     return o.revision() == expected;
@@ -216,6 +217,9 @@ void track(Cache& cache, std::vector<Piece>& now) {
         }
     }
     cache.pieces = std::move(now);
+    cache.moving.clear();
+    for (size_t i = 0; i < cache.pieces.size(); ++i)
+        if (cache.pieces[i].moving) cache.moving.push_back(i);
 }
 
 // How much of the object's area the moving pieces cover now (overlaps counted twice).
@@ -223,8 +227,7 @@ double movingShare(const DisplayObject& o, const Cache& cache) {
     const Rect whole = o.bounds(nullptr);
     if (whole.isEmpty()) return 0;
     double covered = 0;
-    for (const Piece& p : cache.pieces)
-        if (p.moving) covered += p.box.width * p.box.height;
+    for (const size_t i : cache.moving) covered += cache.pieces[i].box.width * cache.pieces[i].box.height;
     return covered / (whole.width * whole.height);
 }
 
@@ -232,8 +235,7 @@ double movingShare(const DisplayObject& o, const Cache& cache) {
 // the grouping differs from the one the pixels were drawn with.
 void placeRegions(Cache& cache, double unitsPerPixel) {
     std::vector<Cache::Region> next;
-    for (size_t i = 0; i < cache.pieces.size(); ++i) {
-        if (!cache.pieces[i].moving) continue;
+    for (const size_t i : cache.moving) {
         Cache::Region r;
         r.area = grown(cache.pieces[i].sweep, kRegionPad * unitsPerPixel);
         r.moving.push_back(i);
@@ -531,7 +533,8 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
             return false;
         if (o.revision() != cache->revisionSeen) {
             std::vector<Moved> moved;
-            if (!onlyMovingChanged(o, *cache, moved)) return false;
+            const Rect sampled = toDevice.inverted().applyToRect(pass.clip);
+            if (!onlyMovingChanged(o, *cache, sampled, moved)) return false;
             // The same pixels, with the moving pieces drawn where they are now.
             for (Moved& m : moved) {
                 std::swap(cache->pieces[m.index].toLayer, m.toLayer);

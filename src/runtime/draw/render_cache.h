@@ -74,6 +74,7 @@ struct DisplayObject::RenderCache {
     cairo_surface_t* surface = nullptr;
     std::vector<Region> regions;
     std::vector<Piece> pieces;     // in drawing order, as of the last render
+    std::vector<size_t> moving;    // the indices of the moving pieces among them
     uint64_t renders = 0;          // renders that used this cache
     uint64_t stillVersion = 0;     // grows whenever a still piece, or which pieces are still, changes
     uint64_t regionVersion = 0;    // grows whenever the regions change

@@ -192,6 +192,8 @@ TEST(LayerCache, TheColourUnderAPointIsReadFromTheLastPictureAndMatchesAFullDraw
         }
     };
     expectSamplesMatch("read from the cache");
+    bar->setPosition(60, 25);  // far out of the room it was given
+    expectSamplesMatch("the bar left its region");
     still->graphics().beginFill(0xFFFFFF);
     still->graphics().drawRect(20, 10, 30, 20);  // a still piece changed after the picture
     expectSamplesMatch("the cache is out of date");
