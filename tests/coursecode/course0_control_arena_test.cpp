@@ -8,6 +8,7 @@
 #include "course/course.h"
 #include "course/course_maker.h"
 #include "coursecode/course0_control.h"
+#include "enums/collections.h"
 #include "enums/courses.h"
 #include "enums/platform.h"
 #include "enums/play.h"
@@ -64,20 +65,21 @@ protected:
 TEST_F(ArenaMachinery, EachHoleIsSetUpAsItsBuildComes) {
     const struct {
         int hole;
-        int surface, wall;
+        int skin, surface, wall;
         bool xLocked, yLocked;
         const char* waypoint;  // "": none
     } cases[] = {
-        {C0holes::arena1, MatID::concrete, MatID::metal, false, false, ""},
-        {C0holes::arena2, MatID::concrete, MatID::grass, true, true, "waypoint1"},  // the tee lies by the grass verge
-        {C0holes::arena3, MatID::grass, MatID::wood, true, false, ""},
-        {C0holes::science1, MatID::glass, MatID::glass, true, false, ""},
-        {C0holes::science2, -1, MatID::glass, false, false, "waypoint1"},
-        {C0holes::science3, -1, MatID::glass, true, false, ""},
+        {C0holes::arena1, BType::pink, MatID::concrete, MatID::metal, false, false, ""},
+        {C0holes::arena2, BType::blue, MatID::concrete, MatID::grass, true, true, "waypoint1"},  // the tee lies by the grass verge
+        {C0holes::arena3, BType::yellowsub, MatID::grass, MatID::wood, true, false, ""},
+        {C0holes::science1, BType::chrome, MatID::glass, MatID::glass, true, false, ""},
+        {C0holes::science2, BType::black, -1, MatID::glass, false, false, "waypoint1"},
+        {C0holes::science3, BType::black, -1, MatID::glass, true, false, ""},
     };
     for (const auto& k : cases) {
         Course& course = Open(k.hole);
         EXPECT_EQ(Control(course).a_state[0], 0) << k.hole;
+        EXPECT_EQ(course.ball.balltype, k.skin) << k.hole;
         EXPECT_EQ(course.ball.main_surfID, k.surface) << k.hole;
         EXPECT_EQ(course.ball.main_wallID, k.wall) << k.hole;
         EXPECT_EQ(course.camx_lock, k.xLocked) << k.hole;
