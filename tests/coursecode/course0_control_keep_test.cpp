@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/data.h"
+#include "core/loc.h"
+#include "core/message.h"
 #include "core/sfx.h"
 #include "core/sound_fakes.h"
 #include "course/course.h"
@@ -39,8 +42,8 @@ protected:
     ~KeepHoleMachinery() override { ResetSharedState(); }
 
     // The hole jumped to: its build shown finished at once.
-    Course& Open(int hole) {
-        main.CourseAdd(CName::keep_par, hole);
+    Course& Open(int hole, int courseID = CName::keep_par) {
+        main.CourseAdd(courseID, hole);
         return dynamic_cast<Course&>(*main.course);
     }
     static Course0_Control& Control(Course& course) { return dynamic_cast<Course0_Control&>(*course.animcontrol); }
@@ -124,6 +127,40 @@ TEST_F(KeepHoleMachinery, EachHoleIsSetUpWithItsSkinMaterialsAndLoops) {
         EXPECT_EQ(ball.hover_forced, !c.pottable) << "a held ball flies whatever lies under it";
         EXPECT_EQ(course.camx_lock, c.xlock);
         EXPECT_EQ(course.camy_lock, c.ylock);
+    }
+}
+
+// The aquarium's tips, once the ball first rests on a par course; a relic course shows none.
+TEST_F(KeepHoleMachinery, TheAquariumShowsItsTipsOnParCoursesOnly) {
+    const struct {
+        int hole;
+        int courseID;
+        bool mouse;
+        const char* title;  // null: no tip
+        const char* text;
+    } cases[] = {
+        {C0holes::aquarium1, CName::keep_par, true, "l_scoring", "l_thelessstrokes"},
+        {C0holes::aquarium2, CName::keep_par, true, "l_autosave", "l_progresssaved"},
+        {C0holes::aquarium3, CName::keep_par, true, "l_restartholetip", "l_restartholetipdesc"},
+        {C0holes::aquarium3, CName::keep_par, false, "l_restartholetip", "l_restartnotaptipdesc"},
+        {C0holes::aquarium1, CName::keep_relic, true, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        Data::mouseInUse = c.mouse;
+        Course& course = Open(c.hole, c.courseID);
+        main.MessageOverlay().ClearStack();
+        for (int i = 0; i < 900 && course.mode != Mode::resting; ++i) Step();
+        ASSERT_EQ(course.mode, Mode::resting);
+        Step(2);
+        const Message& message = main.MessageOverlay();
+        SCOPED_TRACE(C0holes::names[static_cast<std::size_t>(c.hole)]);
+        if (!c.title) {
+            EXPECT_TRUE(message.tipstack.empty());
+            continue;
+        }
+        ASSERT_EQ(message.tipstack.size(), 1u);
+        EXPECT_EQ(message.tipstack.back().str1, Loc::str(c.title));
+        EXPECT_EQ(message.tipstack.back().str2, Loc::str(c.text));
     }
 }
 
