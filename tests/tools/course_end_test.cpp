@@ -2,6 +2,7 @@
 // of its own: the player's store then holds every hole played scored with the bot's strokes, and
 // a run played to the course's end marks the course played and unlocks the courses it opens.
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -20,36 +21,39 @@ constexpr int kPars[18] = {5, 6, 6, 7, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 7, 6, 6, 6}
 // Course ids: the keep's par course, and what finishing it unlocks.
 constexpr int kKeepPar = 0, kStairwayPar = 2, kGeometry = 6;
 
-// The strokes per hole the file's header reports: "# holes: 4 6 ..." for a course run,
-// "# strokes: 4" for one hole.
-std::vector<int> reportedStrokes(const fs::path& file) {
+// What the bot reports of its run in the file's header: the strokes of each hole it holed
+// ("# holes: 2 4 1" for a course run, "# strokes: 4" for one hole) and whether it played the
+// course to its end ("... complete after 18 holes ...").
+struct Reported {
     std::vector<int> strokes;
+    bool complete = false;
+};
+
+Reported reported(const fs::path& file) {
+    Reported r;
     std::ifstream in(file);
     for (std::string line; std::getline(in, line) && line.rfind("#", 0) == 0;) {
+        if (line.find(": complete after") != std::string::npos) r.complete = true;
         std::istringstream words(line.substr(1));
         std::string key;
         words >> key;
-        if (key == "holes:" || (key == "strokes:" && strokes.empty()))
-            for (int n; words >> n;) strokes.push_back(n);
+        if (key == "holes:" || (key == "strokes:" && r.strokes.empty()))
+            for (int n; words >> n;) r.strokes.push_back(n);
         if (key == "holes:") break;
     }
-    return strokes;
+    return r;
 }
 
-struct Case {
-    const char* file;
-    int endHole;    // the record's current hole when the run is over
-    int completes;  // times the course was completed
-};
-const Case kCases[] = {
-    {"keep_par_1.txt", 1, 0},
-};
+// The bot's play of the whole course from its first hole, and of the first hole alone.
+const char* const kInputs[] = {"keep_par_whole.txt", "keep_par_1.txt"};
 
 TEST(CourseEnd, TheRecordHoldsWhatTheBotPlayedFromTheFirstHole) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.file);
+    for (const char* file : kInputs) {
+        SCOPED_TRACE(file);
         TestFolder folder;
-        const fs::path input = fs::path(NF_TEST_DATA) / "replays" / c.file;
+        const fs::path input = fs::path(NF_TEST_DATA) / "replays" / file;
+        const Reported bot = reported(input);
+        const int endHole = static_cast<int>(bot.strokes.size());
         std::vector<std::string> args = inputFileArgs(input);
         ASSERT_FALSE(args.empty());
         args.insert(args.end(), {"--input", input.string()});
@@ -59,17 +63,19 @@ TEST(CourseEnd, TheRecordHoldsWhatTheBotPlayedFromTheFirstHole) {
         const std::optional<json> store = readPlayerStore(folder.path());
         ASSERT_TRUE(store);
         const json& course = store->at("course0");
-        EXPECT_EQ(course.at("current_hole"), c.endHole);
-        EXPECT_EQ(course.at("completes"), c.completes);
-        const std::vector<int> strokes = reportedStrokes(input);
-        ASSERT_EQ(strokes.size(), static_cast<size_t>(c.endHole));
+        EXPECT_EQ(course.at("current_hole"), bot.complete ? 18 : endHole);
+        EXPECT_EQ(course.at("completes"), bot.complete ? 1 : 0);
+        ASSERT_EQ(bot.complete, endHole == 18);
+        const std::vector<int>& strokes = bot.strokes;
         const json& holes = course.at("banks").at(0).at("holes");
         for (int h = 0; h < 18; ++h) {
             SCOPED_TRACE("hole " + std::to_string(h + 1));
             const json& hole = holes.at(h);
-            if (h < c.endHole) {
-                EXPECT_EQ(hole.at("totstrokes"), strokes[h]);
-                EXPECT_EQ(hole.at("parresult"), strokes[h] - kPars[h]);
+            if (h < endHole) {
+                // No hole scores as if played in fewer than par - 3 strokes.
+                const int scored = std::max(strokes[h], kPars[h] - 3);
+                EXPECT_EQ(hole.at("totstrokes"), scored);
+                EXPECT_EQ(hole.at("parresult"), scored - kPars[h]);
                 EXPECT_GT(hole.at("points").get<int>(), 0);
             } else {
                 EXPECT_EQ(hole.at("totstrokes"), 0);
@@ -77,7 +83,7 @@ TEST(CourseEnd, TheRecordHoldsWhatTheBotPlayedFromTheFirstHole) {
         }
         // Finished, the course hands the player back to the menu and opens its successors.
         const json& global = store->at("global");
-        const bool finished = c.completes > 0;
+        const bool finished = bot.complete;
         EXPECT_EQ(global.at("atmenu"), finished);
         EXPECT_EQ(global.at("currentcourse"), finished ? -1 : kKeepPar);
         for (const int next : {kStairwayPar, kGeometry})

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // The bot's play of the course from its first hole; its header gives the arguments and frames.
-const fs::path kInput = fs::path(NF_TEST_DATA) / "replays" / "keep_par_1.txt";
+const fs::path kInput = fs::path(NF_TEST_DATA) / "replays" / "keep_par_whole.txt";
 constexpr int kStoryHoles = 18;
 
 std::vector<std::string> withFrames(std::vector<std::string> args, int frames) {
@@ -71,7 +71,19 @@ void expectOneMoment(const CourseRun& r) {
     EXPECT_EQ(r.scoreholecount, r.hole);
 }
 
-class CourseKill : public ::testing::TestWithParam<unsigned> {
+// A kill frame is drawn from its seed within a span of the run: the first hole before its first
+// putt (the course opens near frame 280 and the bot first putts near 378), or the whole input
+// and a little past its end (0), so the hole after the last one it plays begins too.
+struct Kill {
+    unsigned seed;
+    int from, to;
+};
+
+void PrintTo(const Kill& k, std::ostream* os) {
+    *os << "seed " << k.seed << " from frame " << k.from << (k.to > 0 ? " to " + std::to_string(k.to) : " on");
+}
+
+class CourseKill : public ::testing::TestWithParam<Kill> {
 protected:
     TestFolder folder;
 };
@@ -80,15 +92,14 @@ TEST_P(CourseKill, ResumesAtTheLastDurablePointWithAReadableRecord) {
     const std::vector<std::string> args = inputFileArgs(kInput);
     ASSERT_FALSE(args.empty()) << kInput;
     const int frames = framesOf(args);
-    // The course opens with the first ball-log frame; the kill lands from there to a little past
-    // the input's end, so the hole after the last one it plays begins too.
-    std::mt19937 draw(GetParam());
-    const int killAt = std::uniform_int_distribution<int>(300, frames + 300)(draw);
+    const Kill kill = GetParam();
+    std::mt19937 draw(kill.seed);
+    const int killAt = std::uniform_int_distribution<int>(kill.from, kill.to > 0 ? kill.to : frames + 300)(draw);
 
     std::vector<std::string> played = withFrames(args, frames + 400);
     played.insert(played.end(), {"--input", kInput.string()});
     const HeadlessExit killed = runHeadlessProcess(folder.path(), played, "killed.log", killAt);
-    const std::string report = "seed " + std::to_string(GetParam()) + ": kill at frame " + std::to_string(killAt) +
+    const std::string report = "seed " + std::to_string(kill.seed) + ": kill at frame " + std::to_string(killAt) +
                                ", killed at frame " + std::to_string(killed.lastFrame);
     SCOPED_TRACE(report);
     RecordProperty("kill", report);
@@ -132,6 +143,9 @@ TEST_P(CourseKill, ResumesAtTheLastDurablePointWithAReadableRecord) {
 }
 
 // Fixed seeds, so a failure comes back on the same frame.
-INSTANTIATE_TEST_SUITE_P(Seeds, CourseKill, ::testing::Values(11u, 23u, 37u, 41u, 59u, 73u));
+INSTANTIATE_TEST_SUITE_P(Seeds, CourseKill,
+                         ::testing::Values(Kill{11, 300, 370}, Kill{23, 300, 0}, Kill{37, 300, 0}, Kill{41, 300, 0},
+                                           Kill{59, 300, 0}, Kill{73, 300, 0}),
+                         [](const ::testing::TestParamInfo<Kill>& info) { return "seed" + std::to_string(info.param.seed); });
 
 }  // namespace

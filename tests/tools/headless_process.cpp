@@ -82,25 +82,21 @@ std::vector<BallLogRow> readBallLogRows(const fs::path& file) {
     for (std::string line; std::getline(in, line);) {
         std::istringstream row(line);
         BallLogRow r;
-        if (row >> r.frame >> r.mode) rows.push_back(r);
+        std::string skip;
+        if (!(row >> r.frame >> r.mode)) continue;
+        for (int i = 0; i < 9; ++i) row >> skip;
+        row >> r.hole;
+        rows.push_back(r);
     }
     return rows;
 }
 
 HolesDone holesDone(const std::vector<BallLogRow>& rows) {
     HolesDone done;
-    int strokes = 0, last = -1;
     for (const BallLogRow& r : rows) {
-        if (last == 0 && r.mode == 1) ++strokes;
-        if (strokes > 0 && r.mode == 2) {
-            ++done.count;
-            done.lastDrop = r.frame;
-            done.heldSinceDrop = true;
-            strokes = 0;
-        } else if (r.mode != 2) {
-            done.heldSinceDrop = false;
-        }
-        last = r.mode;
+        if (r.hole != done.count) done.heldSinceDrop = true;
+        else if (r.mode != 2) done.heldSinceDrop = false;
+        done.count = r.hole;
     }
     return done;
 }

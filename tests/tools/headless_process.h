@@ -23,19 +23,20 @@ struct HeadlessExit {
 HeadlessExit runHeadlessProcess(const std::filesystem::path& folder, const std::vector<std::string>& args,
                                 const std::string& log, int killAt = 0);
 
-// One line of a ball log (frame mode floor x y ...), modes as the course writes them.
+// One line of a ball log (frame mode floor x y z xv yv zv size elevation hole stroke), modes as
+// the course writes them.
 struct BallLogRow {
     int frame = 0;
     int mode = -1;  // -1 no play, 0 resting, 1 in play, 2 held, 3 lost
+    int hole = 0;   // the course's current hole index, moving on as the ball drops into the cup
 };
 std::vector<BallLogRow> readBallLogRows(const std::filesystem::path& file);
 
-// The holes a log shows done: a stroke is the ball leaving a rest for play; the hole is done when
-// the ball is next held (dropped in the cup) after a stroke.
+// The holes a log shows done: the hole index of its last row, and whether the ball has been held
+// ever since it last dropped into a cup (the next hole has not begun play).
 struct HolesDone {
     int count = 0;
-    int lastDrop = 0;
-    bool heldSinceDrop = false;  // every row after the last drop is "held": the next hole has not begun play
+    bool heldSinceDrop = false;
 };
 HolesDone holesDone(const std::vector<BallLogRow>& rows);
 
