@@ -1,7 +1,9 @@
 // The keep's science holes: the circuit board whose switches light one by one and whose wall moves
 // on at each change of circuit, the deck of wormholes in space, and the atom.
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "core/data.h"
@@ -46,6 +48,22 @@ void ShowSwitches(Course& course, int from, int to, bool visible) {
 void BoardAt(rt::Clip* animation, const char* label) {
     if (rt::Clip* board = ChildClip(animation, "science1")) board->gotoAndStop(label);
 }
+
+// The circuit's parts, each opened by its first switch: the wall's frame around it, the pickup
+// stage, the board's look, the mask and the switches it brings back on the green.
+struct CircuitPart {
+    int firstSwitch, wallFrame, colstage;
+    const char* look;  // null: the board keeps its look
+    const char* mask;  // null: the ball's place chooses it
+    int showFrom, showTo;  // 0: none shown again
+};
+
+constexpr CircuitPart kCircuitParts[] = {
+    {1, 2, 1, "b", nullptr, 0, 0},
+    {5, 3, 2, "c", "science1b", 6, 8},
+    {8, 4, 3, "d", "science1c", 9, 11},
+    {11, 5, 0, nullptr, nullptr, 0, 0},
+};
 
 }  // namespace
 
@@ -120,45 +138,23 @@ void Course0_Control::Science1(Course& course) {
         }
         if (const std::string previous = "b" + std::to_string(a - 1); result == kStarted && Part(board, previous))
             for (int i = 0; i < 14; ++i) PEmitArea(PType::cgate, "science1", previous, 1.5);
-        const bool shown = result == kStarted || result == kJumped;
-        switch (a) {
-            case 1:
-                Set::TempBorder(course, 4, "wall01", true, 2);
-                if (shown) {
-                    colstage = 1;
-                    board->gotoAndStop("b");
-                    SFX::playSound("snd_circuitloop", SChan::envloop, 0.2, -1);
-                }
-                break;
-            case 5:
-                Set::TempBorder(course, 4, "wall01", true, 3);
-                if (shown) {
-                    colstage = 2;
-                    board->gotoAndStop("c");
-                    Mask(course, "science1b");
-                    ShowSwitches(course, 6, 8, true);
-                }
-                break;
-            case 8:
-                Set::TempBorder(course, 4, "wall01", true, 4);
-                if (shown) {
-                    colstage = 3;
-                    board->gotoAndStop("d");
-                    Mask(course, "science1c");
-                    ShowSwitches(course, 9, 11, true);
-                    course.flagpoint = true;
-                }
-                // The wall has moved round the ball's half: the ball is kept on the inside of it.
-                if (result == kStarted) {
-                    ball.xp = std::min(ball.xp, 41.0);
-                    ball.yp = std::max(ball.yp, -12.0);
-                }
-                break;
-            case 11:
-                Set::TempBorder(course, 4, "wall01", true, 5);
-                break;
-            default:
-                break;
+        const auto part = std::find_if(std::begin(kCircuitParts), std::end(kCircuitParts),
+                                       [a](const CircuitPart& p) { return p.firstSwitch == a; });
+        if (part != std::end(kCircuitParts)) {
+            Set::TempBorder(course, 4, "wall01", true, part->wallFrame);
+            if ((result == kStarted || result == kJumped) && part->look) {
+                colstage = part->colstage;
+                board->gotoAndStop(part->look);
+                if (part->mask) Mask(course, part->mask);
+                if (part->showFrom) ShowSwitches(course, part->showFrom, part->showTo, true);
+                if (a == 1) SFX::playSound("snd_circuitloop", SChan::envloop, 0.2, -1);
+                if (a == 8) course.flagpoint = true;
+            }
+            // The wall has moved round the ball's half: the ball is kept on the inside of it.
+            if (a == 8 && result == kStarted) {
+                ball.xp = std::min(ball.xp, 41.0);
+                ball.yp = std::max(ball.yp, -12.0);
+            }
         }
         if (result == kStarted && (a == 5 || a == 8 || a == 11)) {
             fade = 1;

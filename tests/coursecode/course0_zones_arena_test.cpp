@@ -22,6 +22,13 @@ protected:
     bool Heard(const std::string& name) const {
         return std::find(course.sounds.begin(), course.sounds.end(), name) != course.sounds.end();
     }
+    // The pass caught the ball once, as `holetype` held for `delayMs`, or not at all.
+    void ExpectCaught(bool caught, int holetype, int delayMs, const std::string& what) {
+        ASSERT_EQ(course.captures.size(), caught ? 1u : 0u) << what;
+        if (!caught) return;
+        EXPECT_EQ(course.captures[0].holetype, holetype) << what;
+        EXPECT_EQ(course.captures[0].delayMs, delayMs) << what;
+    }
     Course_ZonesBase zones;
 };
 
@@ -105,13 +112,7 @@ TEST_F(ArenaZones, TheRingsCreaturesAndPoolTakeTheBallTheirWay) {
         ball.ball_mode = k.mode;
         Course0ArenaZones(zones, course, ball, 1);
         EXPECT_EQ(course.vapourised, k.vapourised) << k.what;
-        if (k.holetype < 0) {
-            EXPECT_TRUE(course.captures.empty()) << k.what;
-            continue;
-        }
-        ASSERT_EQ(course.captures.size(), 1u) << k.what;
-        EXPECT_EQ(course.captures[0].holetype, k.holetype) << k.what;
-        EXPECT_EQ(course.captures[0].delayMs, k.delay) << k.what;
+        ExpectCaught(k.holetype >= 0, k.holetype, k.delay, k.what);
     }
     // The pool throws the ball out by the cup, onto the ring.
     EXPECT_EQ(ball.ocfloor, 4);
@@ -153,11 +154,7 @@ TEST_F(ArenaZones, ALionBitesOnlyAsItShutsAndOnlyBeyondTheFrontRail) {
         course.captures.clear();
         course.sessionFrame = k.frame;
         Over(1, k.x, k.y, 4);
-        EXPECT_EQ(course.captures.size(), k.swallowed ? 1u : 0u) << k.x << " at frame " << k.frame;
-        if (k.swallowed) {
-            EXPECT_EQ(course.captures[0].holetype, HoleType::chasm);
-            EXPECT_EQ(course.captures[0].delayMs, 800);
-        }
+        ExpectCaught(k.swallowed, HoleType::chasm, 800, std::to_string(k.x) + " at frame " + std::to_string(k.frame));
     }
 }
 
@@ -176,11 +173,7 @@ TEST_F(ArenaZones, OnlyAShrunkenBallFallsIntoTheLittleBowls) {
         Place(k.x, 0, 4);
         ball.size = k.size;
         Course0ArenaZones(zones, course, ball, 2);
-        EXPECT_EQ(course.captures.size(), k.trapped ? 1u : 0u) << k.x << " size " << k.size;
-        if (k.trapped) {
-            EXPECT_EQ(course.captures[0].holetype, HoleType::holetrap);
-            EXPECT_EQ(course.captures[0].delayMs, 600);
-        }
+        ExpectCaught(k.trapped, HoleType::holetrap, 600, std::to_string(k.x) + " size " + std::to_string(k.size));
     }
 }
 
@@ -198,11 +191,10 @@ TEST_F(ArenaZones, TheGapUnderTheStandsReturnsTheBallWithoutALossOnEveryArenaHol
         course.current_hole = k.hole;
         Place(0, 0, 3);
         keep.FrameZones(course, ball);
-        ASSERT_EQ(course.captures.size(), k.caught ? 1u : 0u) << k.hole;
-        if (!k.caught) continue;
-        EXPECT_EQ(course.captures[0].name, "gap01");
-        EXPECT_EQ(course.captures[0].holetype, HoleType::chasm);
-        EXPECT_EQ(course.captures[0].delayMs, 600);
+        ExpectCaught(k.caught, HoleType::chasm, 600, "hole " + std::to_string(k.hole));
+        if (k.caught && !course.captures.empty()) {
+            EXPECT_EQ(course.captures[0].name, "gap01");
+        }
     }
 }
 
