@@ -94,6 +94,15 @@ TEST_F(Switching, LeavingTheScoreScreen) {
     EXPECT_EQ(menuAsks.back(), (MenuAsk{CName::keep_par, -1}));
 }
 
+TEST_F(Switching, WithoutAScoreScreenTheCourseStaysShown) {
+    main.CourseAdd(CName::keep_par, 3);
+    main.makers.scores = nullptr;
+    main.ScoresAdd(CName::keep_par, false);
+    EXPECT_FALSE(main.scores);
+    ASSERT_TRUE(main.course);
+    EXPECT_TRUE(main.course->visible()) << "not hidden under nothing";
+}
+
 TEST_F(Switching, ALanguageChangeFromTheMenuOpensItsOwnSettings) {
     ASSERT_TRUE(main.mainmenu);
     main.Restart(MList::settings);
