@@ -1,8 +1,11 @@
 // The course's buttons and overlays on a whole shell, driven by input events as a player drives
 // them: each button by a held mouse press, by a touch tap and by a tap beside it within reach; the
-// restart confirmation's paths; the trip panel and the profile page over a trip; the modifier icons.
+// restart confirmation's paths; the trip panel and the profile page over a trip; the modifier
+// icons, the lift guides and the trajectory markers on a real green.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +18,9 @@
 #include "enums/collections.h"
 #include "enums/courses.h"
 #include "enums/menus.h"
+#include "physics/height_field.h"
+#include "physics/zones_lookup.h"
+#include "runtime/draw/shape.h"
 #include "runtime/scene/clip.h"
 #include "runtime/store/local_store.h"
 #include "shell/fake_screens.h"
@@ -43,9 +49,9 @@ const char* Name(Way way) {
 
 // A shell past its start gate whose courses are real, with a score screen and a menu that only
 // count, and trip panels and profile pages the test can look at.
-class CourseButtons : public ::testing::Test {
+class CourseOverlays : public ::testing::Test {
 protected:
-    CourseButtons() : run(rt::makeMemoryStores()) {
+    CourseOverlays() : run(rt::makeMemoryStores()) {
         auto makers = std::make_shared<CourseMakers>();
         makers->tripPanel = [this](Course&, int view) {
             panel = std::make_shared<FakeTripPanel>(view);
@@ -63,7 +69,7 @@ protected:
         // Only now: the start gate would have opened the menu over every course.
         main.makers.mainMenu = [](ScreenMakers::Context, int, int) { return std::make_shared<FakeMenu>(); };
     }
-    ~CourseButtons() override { ResetSharedState(); }
+    ~CourseOverlays() override { ResetSharedState(); }
 
     Course& Open(int id, int hole) {
         main.CourseAdd(id, hole);
@@ -106,7 +112,7 @@ protected:
     std::shared_ptr<FakeProfile> page;
 };
 
-TEST_F(CourseButtons, EachButtonWorksByMouseTouchAndWithinReachButNotBeyond) {
+TEST_F(CourseOverlays, EachButtonWorksByMouseTouchAndWithinReachButNotBeyond) {
     const struct {
         const char* button;
         Way way;
@@ -152,7 +158,7 @@ TEST_F(CourseButtons, EachButtonWorksByMouseTouchAndWithinReachButNotBeyond) {
     }
 }
 
-TEST_F(CourseButtons, TheConfirmationOnlyAnswersOnceItHasGrownIn) {
+TEST_F(CourseOverlays, TheConfirmationOnlyAnswersOnceItHasGrownIn) {
     Course& course = Open(CName::keep_par, 1);
     Reach(*course.restartbutton, Way::touch);
     ASSERT_TRUE(Box().visible());
@@ -171,14 +177,14 @@ TEST_F(CourseButtons, TheConfirmationOnlyAnswersOnceItHasGrownIn) {
     EXPECT_EQ(Running()->CurrentHole(), 1);
 }
 
-TEST_F(CourseButtons, AfterTheLastStoryHoleTheRestartButtonDoesNothing) {
+TEST_F(CourseOverlays, AfterTheLastStoryHoleTheRestartButtonDoesNothing) {
     Course& course = Open(CName::keep_par, 1);
     course.current_hole = course.holeTot;
     Reach(*course.restartbutton, Way::touch);
     EXPECT_FALSE(Box().visible());
 }
 
-TEST_F(CourseButtons, ASuddenDeathTripsRestartButtonIsInertWhileTheBallMoves) {
+TEST_F(CourseOverlays, ASuddenDeathTripsRestartButtonIsInertWhileTheBallMoves) {
     Course& trip = Open(CName::geometry, 3);
     ASSERT_TRUE(trip.coursesave.setEntry("mod", ModType::suddendeath, true));
     trip.Ball_InPlay();
@@ -194,14 +200,14 @@ TEST_F(CourseButtons, ASuddenDeathTripsRestartButtonIsInertWhileTheBallMoves) {
     EXPECT_TRUE(Box().visible());
 }
 
-TEST_F(CourseButtons, ATripWithoutSuddenDeathKeepsItsRestartButtonWhileTheBallMoves) {
+TEST_F(CourseOverlays, ATripWithoutSuddenDeathKeepsItsRestartButtonWhileTheBallMoves) {
     Course& trip = Open(CName::geometry, 3);
     trip.Ball_InPlay();
     Idle(1);
     EXPECT_TRUE(trip.restartbutton->visible());
 }
 
-TEST_F(CourseButtons, APanelPausesTheTripAndTheProfilePageOpensOverItAndCloses) {
+TEST_F(CourseOverlays, APanelPausesTheTripAndTheProfilePageOpensOverItAndCloses) {
     Course& trip = Open(CName::geometry, -1);  // a fresh run opens on its start panel
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->view, AbInfo::start);
@@ -242,7 +248,7 @@ TEST_F(CourseButtons, APanelPausesTheTripAndTheProfilePageOpensOverItAndCloses) 
     EXPECT_TRUE(main.mainmenu);
 }
 
-TEST_F(CourseButtons, TheTripsPauseButtonOpensTheProgressPanel) {
+TEST_F(CourseOverlays, TheTripsPauseButtonOpensTheProgressPanel) {
     Course& trip = Open(CName::geometry, 3);
     EXPECT_FALSE(panel);
     Reach(*trip.pausebutton, Way::touch);
@@ -252,7 +258,7 @@ TEST_F(CourseButtons, TheTripsPauseButtonOpensTheProgressPanel) {
     EXPECT_EQ(Running(), &trip);
 }
 
-TEST_F(CourseButtons, ATripTakenUpAgainWaitsOnItsProgressPanelButARestartPlaysOn) {
+TEST_F(CourseOverlays, ATripTakenUpAgainWaitsOnItsProgressPanelButARestartPlaysOn) {
     Course& trip = Open(CName::geometry, 3);
     trip.SaveGameStateBeforeClose();
     main.CourseAdd(CName::geometry, 3);  // the saved hole: a resume
@@ -264,7 +270,7 @@ TEST_F(CourseButtons, ATripTakenUpAgainWaitsOnItsProgressPanelButARestartPlaysOn
     EXPECT_FALSE(Running()->OverlayShown());
 }
 
-TEST_F(CourseButtons, TheActiveModifiersStandInARowFromTheRight) {
+TEST_F(CourseOverlays, TheActiveModifiersStandInARowFromTheRight) {
     Course& trip = Open(CName::geometry, 3);
     using M = ModType;
     const struct {
@@ -297,7 +303,7 @@ TEST_F(CourseButtons, TheActiveModifiersStandInARowFromTheRight) {
     }
 }
 
-TEST_F(CourseButtons, TheModifierJustChosenPopsAndEasesBack) {
+TEST_F(CourseOverlays, TheModifierJustChosenPopsAndEasesBack) {
     Course& trip = Open(CName::geometry, 3);
     trip.coursesave.setEntry("mod", ModType::bombball, true);
     trip.ModUICheck(ModType::bombball);
@@ -310,7 +316,7 @@ TEST_F(CourseButtons, TheModifierJustChosenPopsAndEasesBack) {
     EXPECT_NEAR(icon->scaleX(), 1.2, 1e-3);
 }
 
-TEST_F(CourseButtons, LiftGuidesAreReplacedNotStackedAndGoAtTheHoleStart) {
+TEST_F(CourseOverlays, LiftGuidesAreReplacedNotStackedAndGoAtTheHoleStart) {
     Course& course = Open(CName::keep_par, 1);
     auto guides = [&] {
         int n = 0;
@@ -328,6 +334,70 @@ TEST_F(CourseButtons, LiftGuidesAreReplacedNotStackedAndGoAtTheHoleStart) {
     course.ResetLifts();
     EXPECT_EQ(guides(), 0);
     EXPECT_FALSE(course.liftguide[3]);
+}
+
+TEST_F(CourseOverlays, TheMarkersRiseOnlyOverTheZonesShapeOnTheBallsFloorInTheFramesFirstPass) {
+    Course& course = Open(CName::keep_par, 1);
+    // A flat-topped platform 10 units square around model (30, 40) on floor 1, 50 high.
+    auto* zones = Zones::GetZone(course.floors.get(), 1);
+    ASSERT_NE(zones, nullptr);
+    auto zone = std::make_shared<rt::Shape>();
+    zone->graphics().beginFill(0xffffff);
+    zone->graphics().drawRect(-5, -5, 10, 10);
+    zone->graphics().endFill();
+    zone->setPosition(30, 40);
+    zones->addChild(zone);
+    const HeightField field = HeightField::platform();
+
+    std::array<double, 5> xs{};
+    const auto arm = [&] {
+        course.mode = Mode::resting;
+        course.trajectory->setVisible(true);
+        course.trajpass = true;
+        course.ball.cfloor = 1;
+        for (std::size_t i = 0; i < 5; ++i) {
+            rt::Clip& m = *course.marker[i];
+            m.setField("xp", xs[i]);
+            m.setField("yp", 40.0);
+            m.setField("zp", 100.0);
+            m.setField("hit", false);
+            m.setField("highest", -1000.0);
+            m.setField("endelev", 100.0);
+        }
+    };
+    const auto heights = [&] {
+        std::vector<double> zp;
+        for (const auto& m : course.marker) zp.push_back(m->number("zp"));
+        return zp;
+    };
+
+    // The first marker on it, the next just off its edge: only the first rises.
+    xs = {30, 36, 60, 80, 100};
+    arm();
+    course.TrajectoryHeights(field, *zone, 1, 50);
+    EXPECT_EQ(heights(), (std::vector<double>{150, 100, 100, 100, 100}));
+
+    // The first just short of its near edge, the second on it: those beyond stay on its top.
+    xs = {24, 26, 60, 80, 100};
+    arm();
+    course.TrajectoryHeights(field, *zone, 1, 50);
+    EXPECT_EQ(heights(), (std::vector<double>{100, 150, 150, 150, 150}));
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } gates[] = {
+        {"not the frame's first pass", [&] { course.trajpass = false; }},
+        {"the ball on another floor", [&] { course.ball.cfloor = 2; }},
+        {"the ball moving", [&] { course.mode = Mode::inplay; }},
+        {"no preview shown", [&] { course.trajectory->setVisible(false); }},
+    };
+    for (const auto& gate : gates) {
+        arm();
+        gate.change();
+        course.TrajectoryHeights(field, *zone, 1, 50);
+        EXPECT_EQ(heights(), (std::vector<double>{100, 100, 100, 100, 100})) << gate.what;
+    }
 }
 
 }  // namespace
