@@ -278,19 +278,19 @@ TEST_F(KeepHoleMachinery, TheFirstArchiveHoleHoldsTheBallUntilEveryChunkIsSalvag
         }
         return s;
     };
+    course.animation->removeChild(*Child(course, "C5"));  // art short of a chunk
     std::vector<std::string> reveal;
     for (int i = 0; i < 60 && control.chunkqueue() <= 14; ++i) {
         Step();
         if (reveal.empty() || reveal.back() != shown()) reveal.push_back(shown());
     }
     ASSERT_GE(reveal.size(), 3u);
-    EXPECT_EQ(reveal[0], "##############");
-    EXPECT_EQ(reveal[1], "......#.......") << "prime hides all but the seventh";
-    EXPECT_EQ(reveal[2], "#.....#.......") << "chunks brings them back one a frame";
-    EXPECT_EQ(reveal.back(), "##############");
+    EXPECT_EQ(reveal[0], "####-#########");
+    EXPECT_EQ(reveal[1], "....-.#.......") << "prime hides all but the seventh";
+    EXPECT_EQ(reveal[2], "#...-.#.......") << "chunks brings them back one a frame";
+    EXPECT_EQ(reveal.back(), "####-#########") << "the reveal passes the missing chunk by";
     EXPECT_EQ(Played("snd_gridappear"), 1);
 
-    course.animation->removeChild(*Child(course, "C5"));  // art short of a chunk
     EXPECT_FALSE(course.ball.pottable);
     for (int n = 1; n <= 13; ++n) {
         control.g_state[n] = 1;
