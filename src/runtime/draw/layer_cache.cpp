@@ -222,10 +222,10 @@ void track(Cache& cache, std::vector<Piece>& now) {
         if (cache.pieces[i].moving) cache.moving.push_back(i);
 }
 
-// How much of the object's area the moving pieces cover now (overlaps counted twice).
-double movingShare(const DisplayObject& o, const Cache& cache) {
-    const Rect whole = o.bounds(nullptr);
-    if (whole.isEmpty()) return 0;
+// How much of the area the pixels hold the moving pieces cover now (overlaps counted twice).
+double movingShare(const Cache& cache) {
+    const Rect& whole = cache.area;
+    if (cache.redraws == 0 || whole.isEmpty()) return 0;
     double covered = 0;
     for (const size_t i : cache.moving) covered += cache.pieces[i].box.width * cache.pieces[i].box.height;
     return covered / (whole.width * whole.height);
@@ -570,7 +570,7 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
 
     // Pieces that cover much of the layer and move (a whole floor sliding inside it) are no moving
     // parts of a still picture: the layer is drawn directly until they settle.
-    if (movingShare(o, *cache) > kMostMoving) return false;
+    if (movingShare(*cache) > kMostMoving) return false;
 
     const bool fresh = serves(pass, *cache, want, toDevice);
     const bool stillChanged = cache->drawnStill != cache->stillVersion;
@@ -589,11 +589,12 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
             return false;
         drawPixels(pass, o, *cache, drawn, scale);
     } else if (stillChanged) {
-        // The still pieces may reach further than before: the area is chosen again.
-        const Cache::Look& drawn = cache->drawnLook;
-        if (!chooseArea(pass, o, {drawn.a, drawn.b, drawn.c, drawn.d, 0, 0}, toDevice, cache->area, cache->whole))
+        // Drawn again at the scale shown now (the room left for a zoom costs pixels, and a new
+        // hole draws every floor again), over an area chosen again, as the still pieces may
+        // reach further than before.
+        if (!chooseArea(pass, o, {want.a, want.b, want.c, want.d, 0, 0}, toDevice, cache->area, cache->whole))
             return false;
-        drawPixels(pass, o, *cache, drawn, scale);
+        drawPixels(pass, o, *cache, want, scale);
     }
     const Cache::Look& look = cache->drawnLook;
     const Matrix linear{look.a, look.b, look.c, look.d, 0, 0};

@@ -86,8 +86,9 @@ void RenderPass::drawContentOnly(const DisplayObject& o, const Matrix& toDevice,
     dc.smoothing = smoothing;
     dc.strokeScale = strokeScale;
     dc.clip = clip;
-    // Inside a cache the art is drawn once, so from its curves; a sample reads a pixel or two.
-    dc.sprites = insideCache || readOnly ? nullptr : sprites;
+    // Copies of small library art are painted from their pictures, also into a cache (a new hole
+    // draws hundreds of them into its floors at once); a sample reads a pixel or two, from curves.
+    dc.sprites = readOnly ? nullptr : sprites;
     dc.shown = shown;
     o.drawContent(dc);
 }
