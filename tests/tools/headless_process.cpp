@@ -94,8 +94,9 @@ std::vector<BallLogRow> readBallLogRows(const fs::path& file) {
 HolesDone holesDone(const std::vector<BallLogRow>& rows) {
     HolesDone done;
     for (const BallLogRow& r : rows) {
+        // Resting, in play or lost: the next hole has begun (held or no play: not yet).
         if (r.hole != done.count) done.heldSinceDrop = true;
-        else if (r.mode != 2) done.heldSinceDrop = false;
+        else if (r.mode == 0 || r.mode == 1 || r.mode == 3) done.heldSinceDrop = false;
         done.count = r.hole;
     }
     return done;

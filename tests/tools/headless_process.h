@@ -33,7 +33,7 @@ struct BallLogRow {
 std::vector<BallLogRow> readBallLogRows(const std::filesystem::path& file);
 
 // The holes a log shows done: the hole index of its last row, and whether the ball has been held
-// ever since it last dropped into a cup (the next hole has not begun play).
+// (or out of play) ever since it last dropped into a cup: the next hole has not begun play.
 struct HolesDone {
     int count = 0;
     bool heldSinceDrop = false;
