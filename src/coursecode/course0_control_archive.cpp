@@ -22,7 +22,8 @@ struct ArchiveHoleArt {
     int count;
     const char* salvage;  // five variants
 };
-constexpr ArchiveHoleArt kArchives[] = {{14, "snd_maritimeobjects"}, {18, "snd_maritimeappliance"}, {9, "snd_maritimebuilding"}};
+constexpr ArchiveHoleArt kArchives[] = {
+    {14, "snd_maritimeobjects"}, {18, "snd_maritimeappliance"}, {9, "snd_maritimebuilding"}};
 
 // The archive's loops and the ball's skin; the materials differ by hole.
 void ArchiveSetup(Course& course, int surface) {
@@ -74,11 +75,11 @@ void Course0_Control::ArchivePass(Course& course, int count, int stage, int last
     if (!animation) return;
     BallManager& ball = course.ball;
     const int hole = archive_.hole();
-    const ArchiveChunks::Pass pass =
-        archive_.Step(*animation, count, stage, laststage, g_state, [this](int slot, int value, std::string_view prefix) {
-            StateAnim(slot, value, {.prefix = prefix});
-            return stateresult;
-        });
+    const auto chunkAnim = [this](int slot, int value, std::string_view prefix) {
+        StateAnim(slot, value, {.prefix = prefix});
+        return stateresult;
+    };
+    const ArchiveChunks::Pass pass = archive_.Step(*animation, count, stage, laststage, g_state, chunkAnim);
     for ([[maybe_unused]] int chunk : pass.salvaged) {
         SFX::playSound(kArchives[hole].salvage, SChan::gen, 1, 0, ball.ballspeakerpan, 5);
         SFX::playSound("snd_salvageactivate", SChan::gen, 0.7, 0, ball.ballspeakerpan, 2);

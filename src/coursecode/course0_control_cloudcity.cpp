@@ -149,7 +149,8 @@ void Course0_Control::CloudCity1(Course& course) {
             Alpha(Child(interior, "ballmask2"), alpha);
         };
         const auto releaseBalloons = [&] {
-            if (animation && MemorialBalloons::Release(*animation, g_state[0])) Reward::Ach_Unlock(AchType::payrespects);
+            if (animation && MemorialBalloons::Release(*animation, g_state[0]))
+                Reward::Ach_Unlock(AchType::payrespects);
         };
         // Lighting the candles belongs to stage 3 alone: a hole restored further on never relights them.
         if (stage == 3) {

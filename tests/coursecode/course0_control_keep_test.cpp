@@ -97,19 +97,25 @@ TEST_F(KeepHoleMachinery, EachHoleIsSetUpWithItsSkinMaterialsAndLoops) {
         bool pottable;
         bool xlock, ylock;  // the hole start locks x and frees y; a setup may free x or lock y
     } cases[] = {
-        {C0holes::aquarium1, BType::yellowsub, MatID::concrete, MatID::concrete, "snd_lakeloop", "", -1000, true, false, false},
-        {C0holes::aquarium2, BType::yellowsub, MatID::concrete, MatID::glass, "snd_underwaterloop", "", -1000, true, false, true},
-        {C0holes::aquarium3, BType::yellowsub, MatID::concrete, MatID::glass, "snd_underwaterloop", "", -1000, true, false, false},
+        {C0holes::aquarium1, BType::yellowsub, MatID::concrete, MatID::concrete,
+         "snd_lakeloop", "", -1000, true, false, false},
+        {C0holes::aquarium2, BType::yellowsub, MatID::concrete, MatID::glass,
+         "snd_underwaterloop", "", -1000, true, false, true},
+        {C0holes::aquarium3, BType::yellowsub, MatID::concrete, MatID::glass,
+         "snd_underwaterloop", "", -1000, true, false, false},
         // The memorial comes into view with the build, so its first stage is set up with it.
-        {C0holes::cloudcity1, BType::white, MatID::concrete, MatID::concrete, "snd_cloudloop", "snd_helicopterloop",
-         -1000, true, false, false},
-        {C0holes::cloudcity2, BType::white, MatID::concrete, MatID::concrete, "snd_cloudloop", "", 900, true, true, false},
-        {C0holes::cloudcity3, BType::white, MatID::glass, MatID::concrete, "snd_airfieldloop", "snd_podsloop", 400, true,
-         false, false},
-        {C0holes::archive1, BType::orange, MatID::wood, MatID::glass, "snd_archiveloop", "snd_podsloop", 800, false, true, false},
-        {C0holes::archive2, BType::orange, MatID::wood, MatID::glass, "snd_archiveloop", "snd_podsloop", 800, false, true, false},
-        {C0holes::archive3, BType::orange, MatID::concrete, MatID::glass, "snd_archiveloop", "snd_podsloop", 400, false,
-         true, false},
+        {C0holes::cloudcity1, BType::white, MatID::concrete, MatID::concrete,
+         "snd_cloudloop", "snd_helicopterloop", -1000, true, false, false},
+        {C0holes::cloudcity2, BType::white, MatID::concrete, MatID::concrete,
+         "snd_cloudloop", "", 900, true, true, false},
+        {C0holes::cloudcity3, BType::white, MatID::glass, MatID::concrete,
+         "snd_airfieldloop", "snd_podsloop", 400, true, false, false},
+        {C0holes::archive1, BType::orange, MatID::wood, MatID::glass,
+         "snd_archiveloop", "snd_podsloop", 800, false, true, false},
+        {C0holes::archive2, BType::orange, MatID::wood, MatID::glass,
+         "snd_archiveloop", "snd_podsloop", 800, false, true, false},
+        {C0holes::archive3, BType::orange, MatID::concrete, MatID::glass,
+         "snd_archiveloop", "snd_podsloop", 400, false, true, false},
     };
     ListenToSounds();
     for (const auto& c : cases) {
