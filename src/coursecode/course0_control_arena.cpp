@@ -10,6 +10,7 @@
 #include "core/sfx.h"
 #include "course/course.h"
 #include "coursecode/course0_control.h"
+#include "coursecode/machinery_parts.h"
 #include "enums/particles.h"
 #include "enums/platform.h"
 #include "enums/play.h"
@@ -20,15 +21,9 @@ namespace nf {
 
 namespace {
 
-rt::Clip* ChildClip(const rt::Clip* parent, std::string_view name) {
-    return parent ? parent->childAs<rt::Clip>(name).get() : nullptr;
-}
-
 void StopOnLastFrame(rt::Clip* clip) {
     if (clip) clip->gotoAndStop(clip->totalFrames());
 }
-
-bool OneIn(int n) { return static_cast<int>(Data::rng().next() * n) == 0; }
 
 // One spark a frame at each of the fireworks `names` that stand ready.
 void FireworkSparks(rt::Clip& animation, std::initializer_list<const char*> names) {
@@ -122,7 +117,7 @@ void Course0_Control::Arena2(Course& course) {
     BuildIn(course);
     BallManager& ball = course.ball;
     if (!animation) return;
-    const bool fireworks = animation->childAs<rt::DisplayObject>("firework1") != nullptr;
+    const bool fireworks = ChildPart(animation.get(), "firework1") != nullptr;
     if (fireworks) FireworkSparks(*animation, {"firework1", "firework2"});
     BallLayer(course, "arena2", ball.yp > 45 ? "rail2" : "rail");
     if (ball.cfloor >= 5)
@@ -174,7 +169,7 @@ void Course0_Control::Arena3(Course& course) {
     const int build = stateresult;
     BallManager& ball = course.ball;
     if (!animation) return;
-    const bool fireworks = animation->childAs<rt::DisplayObject>("firework1") != nullptr;
+    const bool fireworks = ChildPart(animation.get(), "firework1") != nullptr;
     if (fireworks) FireworkSparks(*animation, {"firework1", "firework2", "firework3"});
     Mask(course, "arena3");
     rt::Clip* show = ChildClip(animation.get(), "arena3");

@@ -13,6 +13,7 @@
 #include "core/tint.h"
 #include "course/course.h"
 #include "coursecode/course0_control.h"
+#include "coursecode/machinery_parts.h"
 #include "enums/particles.h"
 #include "enums/platform.h"
 #include "enums/play.h"
@@ -22,17 +23,6 @@
 namespace nf {
 
 namespace {
-
-rt::Clip* ChildClip(const rt::Clip* parent, std::string_view name) {
-    return parent ? parent->childAs<rt::Clip>(name).get() : nullptr;
-}
-
-// A drawn part that need not have a timeline of its own (a lamp, a face, a spark point).
-rt::DisplayObject* Part(const rt::Clip* parent, std::string_view name) {
-    return parent ? parent->childAs<rt::DisplayObject>(name).get() : nullptr;
-}
-
-bool OneIn(int n) { return static_cast<int>(Data::rng().next() * n) == 0; }
 
 // The circuit switch `n` as the plain greens draw it.
 void ShowSwitch(Course& course, int n, bool visible) {
@@ -95,7 +85,7 @@ void Course0_Control::Science1(Course& course) {
 
     rt::Clip* board = ChildClip(animation.get(), "science1");
     if (!board) {
-        if (const rt::DisplayObject* spark = Part(animation.get(), "firework"); spark && spark->scaleX() < 0.2)
+        if (const rt::DisplayObject* spark = ChildPart(animation.get(), "firework"); spark && spark->scaleX() < 0.2)
             PManager::PEmitMov(*animation, *animation, PType::fworkspark, "firework", "", spark->scaleX() * 3);
         return;
     }
@@ -121,7 +111,7 @@ void Course0_Control::Science1(Course& course) {
     }
 
     for (int a = 1; a <= 11; ++a) {
-        rt::DisplayObject* lamp = Part(board, "b" + std::to_string(a));
+        rt::DisplayObject* lamp = ChildPart(board, "b" + std::to_string(a));
         // The switch to strike next pulses.
         if (a < 11 && a == stage && lamp) {
             Tint::col(*lamp, 0xFFFF99, std::cos(course.sessionTime() * 0.01) * 0.7);
@@ -134,9 +124,9 @@ void Course0_Control::Science1(Course& course) {
         if (a < stage && lamp) {
             lamp->setVisible(false);
             if (a == 10)
-                if (rt::DisplayObject* last = Part(board, "b11")) last->setVisible(false);
+                if (rt::DisplayObject* last = ChildPart(board, "b11")) last->setVisible(false);
         }
-        if (const std::string previous = "b" + std::to_string(a - 1); result == kStarted && Part(board, previous))
+        if (const std::string previous = "b" + std::to_string(a - 1); result == kStarted && ChildPart(board, previous))
             for (int i = 0; i < 14; ++i) PEmitArea(PType::cgate, "science1", previous, 1.5);
         const auto part = std::find_if(std::begin(kCircuitParts), std::end(kCircuitParts),
                                        [a](const CircuitPart& p) { return p.firstSwitch == a; });
@@ -163,7 +153,7 @@ void Course0_Control::Science1(Course& course) {
         if (result == kStarted && a > 1) SFX::playSound("snd_circuitwall", SChan::gen, 1, 0, ball.ballspeakerpan);
     }
     // Each change of circuit turns the board white for a moment.
-    if (rt::DisplayObject* face = Part(board, "science1_stage")) Tint::col(*face, 0xFFFFFF, fade * 0.5);
+    if (rt::DisplayObject* face = ChildPart(board, "science1_stage")) Tint::col(*face, 0xFFFFFF, fade * 0.5);
     fade = std::max(0.0, fade - 0.1);
 }
 
