@@ -32,6 +32,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "coursecode/story_holes.h"
@@ -119,6 +120,7 @@ private:
 // One putt: the drag from the middle of the stage, as a vector in stage pixels.
 struct Putt {
     double dx = 0, dy = 0;
+    std::string then;  // of a putt read back from a replay: "holed" or "rests FLOOR X Y" as it played there
 };
 
 std::string puttText(int frame, const Putt& p) {
@@ -131,17 +133,22 @@ std::string puttText(int frame, const Putt& p) {
     return out.str();
 }
 
-// The putts of a replay file, in order: the drag of each release.
+// The putts of a replay file, in order: the drag of each release, with the end the "# then:"
+// comment after it gives.
 std::vector<Putt> readPutts(const fs::path& file) {
     std::vector<Putt> putts;
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# then: ", 0) == 0 && !putts.empty()) {
+            putts.back().then = line.substr(8);
+            continue;
+        }
         std::istringstream row(line);
         int frame = 0;
         std::string device, action;
         double x = 0, y = 0;
         if (row >> frame >> device >> action >> x >> y && device == "pointer" && action == "up")
-            putts.push_back({x - kStageMidX, y - kStageMidY});
+            putts.push_back({x - kStageMidX, y - kStageMidY, ""});
     }
     return putts;
 }
@@ -200,39 +207,41 @@ struct Goal {
     std::size_t legEnd(std::size_t leg) const { return leg + 1 < legs.size() ? legs[leg + 1] : way.size(); }
 
     // The leg of a ball that was on `leg` and is now on `floor`: the same leg while it keeps that
-    // floor, else the next leg on its new floor. The way only goes on, so a floor that a later leg
-    // reaches through a transfer is not reached by falling beside it.
+    // floor, the next one when that is the next leg's floor. The way goes on one leg at a time, so
+    // a ball that falls past legs (a stage or a switch on them not reached) is still behind them.
     std::size_t legOn(std::size_t leg, int floor) const {
-        if (floor == legFloor(leg)) return leg;
-        for (std::size_t l = leg + 1; l < legs.size(); ++l)
-            if (legFloor(l) == floor) return l;
+        if (floor != legFloor(leg) && leg + 1 < legs.size() && legFloor(leg + 1) == floor) return leg + 1;
         return leg;
     }
 
-    // The way still to go from the ball on `leg` to the cup: from the nearest point or piece of its
-    // leg. Off the leg's floor a floor costs as much as a long roll.
+    // The way still to go from the ball on `leg` to the cup: from where the ball meets the piece
+    // of its leg nearest to it (nearest, not cheapest, so that a leg that turns back on itself is
+    // followed round). Off the leg's floor a floor costs as much as a long roll.
     double distance(std::size_t leg, int floor, double x, double y) const {
         const std::size_t first = legs[leg], end = legEnd(leg);
         if (floor != legFloor(leg))
             return std::hypot(x - way[first].x, y - way[first].y) + kFloorAway * (1 + std::abs(floor - legFloor(leg))) +
                    rest[first];
-        double best = std::numeric_limits<double>::infinity();
-        for (std::size_t i = first; i < end; ++i) {
-            best = std::min(best, std::hypot(x - way[i].x, y - way[i].y) + rest[i]);
-            if (i + 1 >= end) continue;
+        double nearest = std::hypot(x - way[first].x, y - way[first].y), best = nearest + rest[first];
+        for (std::size_t i = first; i + 1 < end; ++i) {
             const double ax = way[i].x, ay = way[i].y, bx = way[i + 1].x, by = way[i + 1].y;
             const double len2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
             const double t = len2 > 0 ? std::clamp(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / len2, 0.0, 1.0) : 0;
             const double px = ax + t * (bx - ax), py = ay + t * (by - ay);
-            best = std::min(best, std::hypot(x - px, y - py) + std::hypot(bx - px, by - py) + rest[i + 1]);
+            const double d = std::hypot(x - px, y - py);
+            if (d <= nearest) nearest = d, best = d + std::hypot(bx - px, by - py) + rest[i + 1];
         }
         return best;
     }
 };
 
-Goal makeGoal(std::vector<greens::RoutePoint> route, const greens::RoutePoint& cup) {
+// The goal of a hole whose ball first rests at `tee`: from there along its route to the cup.
+Goal makeGoal(const greens::RoutePoint& tee, const std::vector<greens::RoutePoint>& route,
+              const greens::RoutePoint& cup) {
     Goal g;
-    g.way = std::move(route);
+    // Without a route the way is the straight line to the cup, from wherever the ball is.
+    if (!route.empty()) g.way.push_back(tee);
+    g.way.insert(g.way.end(), route.begin(), route.end());
     g.way.push_back(cup);
     g.rest.assign(g.way.size(), 0);
     for (std::size_t i = g.way.size() - 1; i-- > 0;) {
@@ -248,7 +257,8 @@ struct Hole {
     std::string course;
     int number = 0;  // from 1
     int par = 0;
-    Goal goal;
+    std::vector<greens::RoutePoint> route;
+    greens::RoutePoint cup;
 };
 
 // How a putt ended, followed line by line from its release.
@@ -373,7 +383,8 @@ struct Candidate {
     Outcome outcome;
 };
 
-// The putt to play from `from`: a hint first (a putt that played well here before), then a ring
+// The putt to play from `from`: a hint first (a putt that played well here before, taken at once
+// when it ends as it did then), then a ring
 // of aims at four pulls, then finer aims and pulls around the best two. A putt that holes the ball
 // ends the search.
 std::optional<Candidate> search(Player& player, const Start& from, const std::vector<Putt>& hints, int& trials,
@@ -397,9 +408,17 @@ std::optional<Candidate> search(Player& player, const Start& from, const std::ve
     };
     auto polar = [](double angle, double pull) {
         pull = std::clamp(pull, 12.0, 240.0);
-        return Putt{pull * std::cos(angle), pull * std::sin(angle)};
+        return Putt{pull * std::cos(angle), pull * std::sin(angle), {}};
     };
-    for (const Putt& h : hints) consider(h);
+    for (const Putt& h : hints) {
+        consider(h);
+        // A hint that plays here as it played before is the putt: no search.
+        const auto same = std::find_if(tried.begin(), tried.end(), [&](const Candidate& c) {
+            return std::lround(c.putt.dx) == std::lround(h.dx) && std::lround(c.putt.dy) == std::lround(h.dy);
+        });
+        if (same != tried.end() && !h.then.empty() && h.then == (same->outcome.holed ? "holed" : "rests " + same->outcome.where))
+            return *same;
+    }
     constexpr int kAims = 16;
     for (int i = 0; i < kAims && !holed(); ++i)
         for (double pull : {22.0, 45.0, 90.0, 170.0}) consider(polar(2 * M_PI * i / kAims, pull));
@@ -429,7 +448,8 @@ std::optional<Candidate> search(Player& player, const Start& from, const std::ve
 
 struct HoleResult {
     int strokes = 0;
-    bool holed = false;
+    bool holed = false;      // the hole, or with --whole the course to its end
+    bool endsHoled = false;  // the file's last putt drops the ball in
     double seconds = 0, cpuSeconds = 0;
     int trials = 0;
     int frames = 0;      // to replay it: up to the drop, or the last rest
@@ -482,10 +502,18 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
         _exit(2);
     }
     std::ostringstream played;
+    std::tuple<std::string, int, int> atDrop;  // input, frames and strokes at the last drop
     int hole = first, strokes = 0;
     std::optional<LogLine> rest = awaitRest(player, 0, hole, kStartCap);
+    Goal goal;
     Start from;
-    if (rest) from = {&holes[static_cast<std::size_t>(hole)].goal, hole, 0, 0}, from.leg = from.goal->legOn(0, rest->floor);
+    // Each hole's way starts where its ball first rests.
+    auto startHole = [&] {
+        const Hole& h = holes[static_cast<std::size_t>(hole)];
+        goal = makeGoal({rest->floor, rest->x, rest->y}, h.route, h.cup);
+        from = {&goal, hole, 0, 0};
+    };
+    if (rest) startHole();
     while (rest && strokes < s.maxStrokes) {
         from.at = rest->frame + 2;
         std::vector<Putt> hint;
@@ -496,12 +524,13 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
         const Outcome o = playPutt(player, from, best->putt);
         if (o.endFrame != best->outcome.endFrame || o.holed != best->outcome.holed || o.where != best->outcome.where)
             r.mismatch = "hole " + std::to_string(hole + 1) + " stroke " + std::to_string(strokes + 1);
-        played << puttText(from.at, best->putt);
+        played << puttText(from.at, best->putt) << "# then: " << (o.holed ? "holed" : "rests " + o.where) << "\n";
         ++strokes;
         ++r.strokes;
         r.frames = o.endFrame + 1;
         if (o.holed) {
             r.holeStrokes.push_back(o.strokes);
+            atDrop = {played.str(), r.frames, r.strokes};
             strokes = 0;
             ++hole;
             if (!whole || hole >= nf::kStoryHoles) {
@@ -509,7 +538,7 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
                 break;
             }
             rest = awaitRest(player, o.endFrame, hole, kStartCap);
-            if (rest) from = {&holes[static_cast<std::size_t>(hole)].goal, hole, 0, 0}, from.leg = from.goal->legOn(0, rest->floor);
+            if (rest) startHole();
             continue;
         }
         if (!o.rested) break;
@@ -517,8 +546,15 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
         from.leg = o.leg;
         r.where = o.where;
     }
-    if (whole && r.holed) r.frames += kCourseEndFrames;
     r.input = played.str();
+    r.endsHoled = r.holed;
+    if (whole && r.holed) r.frames += kCourseEndFrames;
+    // A course run that stops on a hole keeps only the holes it holed, so its file plays those
+    // and does not change with the hole it could not finish.
+    if (whole && !r.holed && !r.holeStrokes.empty()) {
+        std::tie(r.input, r.frames, r.strokes) = atDrop;
+        r.endsHoled = true;
+    }
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     r.cpuSeconds = cpuSeconds() - cpuStarted;
     return r;
@@ -553,7 +589,7 @@ void writeWhole(const Settings& s, const std::string& course, int par, const Hol
     out << "# holes:";
     for (int n : r.holeStrokes) out << " " << n;
     out << "\n# strokes: " << r.strokes << "\n";
-    out << "# end: " << (r.holed ? "holed" : "rests " + r.where) << "\n";
+    out << "# end: " << (r.endsHoled ? "holed" : "rests " + r.where) << "\n";
     out << r.input;
     std::printf("%s\n", line);
 }
@@ -588,7 +624,8 @@ std::optional<std::vector<Hole>> findHoles(const std::string& course, std::strin
                 greens::RoutePoint cup{rows[i].asInt(nf::HParam::holefloor), 0, 0};
                 for (const greens::ZoneSource& z : src.zones)
                     if (z.name == "hole01") cup.x = z.x, cup.y = z.y;
-                h.goal = makeGoal(src.route, cup);
+                h.route = src.route;
+                h.cup = cup;
                 found[i] = true;
             }
         } catch (const std::exception& e) {
