@@ -122,8 +122,7 @@ void Course0_Control::CloudCity1(Course& course) {
                 waypoint = nullptr;
                 colstage = 2;
                 Mask(course, "");
-                // Forced: a restored ball rests, and must still stand inside the memorial.
-                BallLayer(course, "interior", "ballmask1", 0, true);
+                BallLayer(course, "interior", "ballmask1");
                 if (exterior) exterior->gotoAndStop(1);
                 Show(Child(animation, "clouds"), false);
                 SFX::playSound("snd_memorialloop", SChan::envloop, 0.5, -1);

@@ -221,6 +221,7 @@ TEST_F(KeepHoleMachinery, AMemorialResumedAtItsFourthStageShowsTheCandlesLit) {
     EXPECT_EQ(control.g_state[0], 4);
     EXPECT_TRUE(Child(course, "interior")->visible());
     EXPECT_FALSE(Child(course, "exterior")->visible());
+    EXPECT_EQ(course.ballobjects->parent(), Child(course, "interior")) << "the resting ball stands inside the memorial";
     EXPECT_EQ(SFX::chanloopref[SChan::envloop], "snd_memorialloop");
     EXPECT_EQ(SFX::chanloopref[SChan::extloop2], "snd_praying");
     EXPECT_EQ(SFX::chanloopref[SChan::extloop], "snd_candleloop");
