@@ -210,7 +210,7 @@ TEST_F(KeepHoles, MachineryFindsItsLayersClipsAndAreas) {
         {"cloudcity1", {"interior", "exterior", "clouds", "memring", "balloon1", "balloon8", "balloonmask", "ptclemitter", "firework",
                         "interior.lit", "interior.ballmask1", "interior.ballmask2", "interior.doorway", "exterior.signals",
                         "exterior.blade", "balloon1.balloon", "balloon8.balloon", "clouds.guide"}},
-        {"cloudcity2", {"top", "mid", "bottom", "exterior", "disc", "clouds", "top.fore", "mid.fore", "mid.back",
+        {"cloudcity2", {"top", "mid", "bottom", "exterior", "disc", "clouds", "top.fore", "mid.fore", "mid.mid", "mid.back",
                         "exterior.leftdoor", "exterior.widedoor", "exterior.bottomdoor", "bottom.transaction1",
                         "bottom.transaction2", "clouds.guide"}},
         {"cloudcity3", {"cloudcity3.signalman", "cloudcity3.n1", "cloudcity3.n4", "cloudcity3.windowroof", "cloudcity3.windowframe",
