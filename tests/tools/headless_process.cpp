@@ -85,8 +85,8 @@ std::vector<BallLogRow> readBallLogRows(const fs::path& file) {
         std::string skip;
         if (!(row >> r.frame >> r.mode)) continue;
         for (int i = 0; i < 9; ++i) row >> skip;
-        row >> r.hole;
-        rows.push_back(r);
+        // A killed run's last line may be cut short.
+        if (row >> r.hole) rows.push_back(r);
     }
     return rows;
 }
