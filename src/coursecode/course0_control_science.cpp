@@ -19,6 +19,7 @@
 #include "enums/play.h"
 #include "physics/zones_lookup.h"
 #include "runtime/scene/clip.h"
+#include "runtime/scene/geom.h"
 
 namespace nf {
 
@@ -47,6 +48,10 @@ struct CircuitPart {
     const char* mask;  // null: the ball's place chooses it
     int showFrom, showTo;  // 0: none shown again
 };
+
+// The corner of the circuit's last part (x at most, y at least) and half the width of its wall.
+constexpr rt::Point kLastPartCorner{41, -12};
+constexpr double kCircuitWallHalfWidth = 2.5;
 
 constexpr CircuitPart kCircuitParts[] = {
     {1, 2, 1, "b", nullptr, 0, 0},
@@ -140,10 +145,13 @@ void Course0_Control::Science1(Course& course) {
                 if (a == 1) SFX::playSound("snd_circuitloop", SChan::envloop, 0.2, -1);
                 if (a == 8) course.flagpoint = true;
             }
-            // The wall has moved round the ball's half: the ball is kept on the inside of it.
+            // The wall has moved round the last part of the circuit: the ball is put inside it, and
+            // clear of it, since a ball left on the wall's line could be pushed out to the side
+            // where no switch is left to strike.
             if (a == 8 && result == kStarted) {
-                ball.xp = std::min(ball.xp, 41.0);
-                ball.yp = std::max(ball.yp, -12.0);
+                const double clear = kCircuitWallHalfWidth + 6 * ball.size + 1;
+                ball.xp = std::min(ball.xp, kLastPartCorner.x - clear);
+                ball.yp = std::max(ball.yp, kLastPartCorner.y + clear);
             }
         }
         if (result == kStarted && (a == 5 || a == 8 || a == 11)) {

@@ -165,6 +165,22 @@ TEST_F(ArenaMachinery, TheCircuitResumedAtAStageShowsItsWallSwitchesAndFlagAtOnc
     }
 }
 
+TEST_F(ArenaMachinery, TheCircuitsLastPartTakesTheBallInsideItsWall) {
+    // The ball lit switch 8 at the far right; the wall now closes round the bottom left.
+    const struct {
+        double x, y;
+    } cases[] = {{230, 100}, {41, 100}, {100, -40}};
+    for (const auto& k : cases) {
+        Course& course = Resume(C0holes::science1, 7, 4, k.x, k.y);
+        course.ball.size = 1;
+        Control(course).g_state[0] = 8;
+        for (int i = 0; i < 30; ++i) run.RunTo(run.frame() + 1);
+        EXPECT_EQ(Gate(course, 4, "wall01"), 4);
+        EXPECT_LE(course.ball.xp, 32.5) << "clear of the wall at x 41, from " << k.x << "," << k.y;
+        EXPECT_GE(course.ball.yp, -3.5) << "clear of the wall at y -12, from " << k.x << "," << k.y;
+    }
+}
+
 TEST_F(ArenaMachinery, TheWormholeDeckMovesItsWaypointOnWithTheStage) {
     const struct {
         int stage;
