@@ -51,8 +51,12 @@ void Course::RestartConfirmStep() {
             ConfirmRestartHide();
         }
         if (TouchObject::Touched(tick) == -1) autorestart = true;
-        const bool onButton = Data::heldbutton && (Data::heldbutton == cross || Data::heldbutton == tick);
-        if (pointer.mouseb == 1 && !onButton) ConfirmRestartHide();
+        // Begun within reach of an answer, the press is that answer's, even before the pick has
+        // made that button the winner.
+        const auto inReach = [&](const std::shared_ptr<rt::DisplayObject>& button) {
+            return button && TouchObject::getBoundsDist(*button) <= pointer.touchexpand;
+        };
+        if (pointer.mouseb == 1 && !inReach(cross) && !inReach(tick)) ConfirmRestartHide();
     }
     if (pointer.mouseb == -1 || Data::mnav_b == 1) ConfirmRestartHide();
 }

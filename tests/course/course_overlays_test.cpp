@@ -33,8 +33,8 @@ namespace {
 enum class Way {
     mouse,       // press on it, hold four frames, release
     touch,       // press and release within one frame
-    beside,      // a touch 20 units off its edge: within the 25 units of reach
-    outOfReach,  // a touch 30 units off its edge
+    beside,      // a touch 5 units short of the reach off its edge (25 units on a touch screen)
+    outOfReach,  // a touch 5 units beyond it
 };
 
 const char* Name(Way way) {
@@ -86,8 +86,8 @@ protected:
         const rt::Rect box = button.bounds(&button.root());
         const rt::Point centre{box.x + box.width / 2, box.y + box.height / 2};
         rt::Point at = centre;
-        if (way == Way::beside) at = {box.x + box.width + 20, centre.y};
-        if (way == Way::outOfReach) at = {box.x + box.width + 30, centre.y};
+        if (way == Way::beside) at = {box.x + box.width + main.touchexpand - 5, centre.y};
+        if (way == Way::outOfReach) at = {box.x + box.width + main.touchexpand + 5, centre.y};
         if (way == Way::mouse) {
             run.Push(rt::InputKind::PointerDown, at);
             Idle(4);
@@ -175,6 +175,26 @@ TEST_F(CourseOverlays, TheConfirmationOnlyAnswersOnceItHasGrownIn) {
     Reach(*tick, Way::touch);
     EXPECT_NE(Running(), &course);
     EXPECT_EQ(Running()->CurrentHole(), 1);
+}
+
+TEST_F(CourseOverlays, APressOffItsAnswersClosesTheConfirmationAtOnceAPressOnOneWaitsForTheRelease) {
+    Course& course = Open(CName::keep_par, 1);
+    OpenBox();
+    run.Push(rt::InputKind::PointerDown, {1218, 700});
+    Idle(1);
+    EXPECT_FALSE(Box().visible()) << "closed on the press, before any release";
+    run.Push(rt::InputKind::PointerUp, {1218, 700});
+    Idle(2);
+
+    OpenBox();
+    const auto tick = Box().childByName("btn2");
+    run.Push(rt::InputKind::PointerDown, tick->localToGlobal({0, 0}));
+    Idle(3);
+    EXPECT_TRUE(Box().visible()) << "held on the tick";
+    EXPECT_EQ(Running(), &course);
+    run.Push(rt::InputKind::PointerUp, tick->localToGlobal({0, 0}));
+    Idle(2);
+    EXPECT_NE(Running(), &course);
 }
 
 TEST_F(CourseOverlays, AfterTheLastStoryHoleTheRestartButtonDoesNothing) {
