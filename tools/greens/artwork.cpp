@@ -543,7 +543,7 @@ public:
     // The symbol that draws the prop with everything inside it.
     std::string symbolOf(const PropSource& prop) {
         const std::string art = loc_.animation + "_scenery_" + prop.scenery;
-        Json kids = prop.name.empty() ? Json::array() : kidsOf(prop.path(), &prop);
+        Json kids = prop.name.empty() ? Json::array() : kidsOf(prop.path(), prop);
         if (prop.frames > 1) return define(machineryClip(prop, art, std::move(kids)));
         if (kids.empty() && prop.symbol.empty()) return art;
         kids.insert(kids.begin(), Json{{"symbol", art}, {"name", "art"}});
@@ -569,25 +569,32 @@ public:
         return symbol;
     }
 
-    // The children of a layer or prop named `parent`: props and areas that lie inside it; placed
-    // where their floors are drawn and, inside a machinery clip, moving with its art.
-    Json kidsOf(const std::string& parent, const PropSource* in) {
+    // The areas that lie in the layer named `layer`, standing still in it.
+    Json areasIn(const std::string& layer) {
         Json kids = Json::array();
-        if (parent.empty()) return kids;
+        for (const AreaSource& area : hole_.areas)
+            if (area.parent == layer) kids.push_back({{"symbol", areaSymbol(area, nullptr)}, {"name", area.name}, {"x", 0}, {"y", 0}});
+        return kids;
+    }
+
+    // The children of the prop at `path`: props and areas that lie inside it, placed where their
+    // floors are drawn and, inside a machinery clip, moving with its art.
+    Json kidsOf(const std::string& path, const PropSource& in) {
+        Json kids = Json::array();
         std::vector<MotionKey> motion;
-        if (in && in->frames > 1) motion = motionKeys(*in, pr_);
+        if (in.frames > 1) motion = motionKeys(in, pr_);
+        const Point origin = placeOf(in);
         for (const PropSource& kid : hole_.props) {
-            if (kid.parent != parent) continue;
-            const Point at = placeOf(kid), origin = in ? placeOf(*in) : Point{};
-            const double scale = in ? in->scale : 1;
+            if (kid.parent != path) continue;
+            const Point at = placeOf(kid);
             Json child = {{"symbol", symbolOf(kid)}};
             if (!kid.name.empty()) child["name"] = kid.name;
-            place(child, motion, {(at.x - origin.x) / scale, (at.y - origin.y) / scale}, kid.scale / scale);
+            place(child, motion, {(at.x - origin.x) / in.scale, (at.y - origin.y) / in.scale}, kid.scale / in.scale);
             kids.push_back(child);
         }
         for (const AreaSource& area : hole_.areas) {
-            if (area.parent != parent) continue;
-            Json child = {{"symbol", areaSymbol(area, in)}, {"name", area.name}};
+            if (area.parent != path) continue;
+            Json child = {{"symbol", areaSymbol(area, &in)}, {"name", area.name}};
             place(child, motion, {0, 0}, 1);
             kids.push_back(child);
         }
@@ -752,7 +759,7 @@ Json artworkSymbols(const LocationSource& loc, const std::vector<HoleSource>& ho
                 if (!prop.name.empty()) child["name"] = prop.name;
                 floorsOfLayer.push_back(child);
             }
-            for (Json& kid : tree.kidsOf(layer.name, nullptr)) floorsOfLayer.push_back(std::move(kid));
+            for (Json& kid : tree.areasIn(layer.name)) floorsOfLayer.push_back(std::move(kid));
             const auto source = std::find_if(hole.layers.begin(), hole.layers.end(), [&](const LayerSource& l) { return l.name == layer.name; });
             const std::string layerName = loc.animation + "_" + hole.name + "_" + layer.name;
             symbols.push_back(layerSymbol(layerName, source != hole.layers.end() ? &*source : nullptr, floorsOfLayer));

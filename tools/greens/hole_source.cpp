@@ -544,9 +544,12 @@ void checkHole(const HoleSource& hole, const HoleRow& row) {
         if (!p.layer.empty() && !isLayer(p.layer)) fault(element, "no layer \"" + p.layer + "\" in this hole");
         if (!p.parent.empty() && !propAt(p.parent)) fault(element, "no prop \"" + p.parent + "\" in this hole to stand in");
     }
-    for (const AreaSource& a : hole.areas)
+    for (const AreaSource& a : hole.areas) {
+        if (!a.parent.empty() && isLayer(a.parent) && propAt(a.parent))
+            fault("area " + a.name, "\"" + a.parent + "\" names both a layer and a prop");
         if (!a.parent.empty() && !isLayer(a.parent) && !propAt(a.parent))
             fault("area " + a.name, "no layer or prop named \"" + a.parent + "\" in this hole to lie in");
+    }
     std::set<std::string> labels;
     for (const CueSource& c : hole.cues)
         if (!labels.insert(c.label).second) fault("cue " + c.label, "the label is used twice");
