@@ -106,6 +106,8 @@ void Course::Ball_Display() {
         shadow->setScale(size / 3);
     }
 
+    CandleFlame();
+
     if (controlarrow && camera && controlarrow->parent() == camera.get())
         camera->setChildIndex(*controlarrow, camera->numChildren() - 1);
     if (!ballobjects->parent() || !ballobjects->parent()->parent()) BallHome();

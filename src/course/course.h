@@ -103,6 +103,10 @@ public:
     bool KeepToMargin(rt::DisplayObject& clip) const;
     void FlagPole();
     double flagheight = 0;
+    // --- the locator and the drag notice (ball_locator.cpp) ---
+    void Ball_Locator();
+    void Ball_Locator_UpdateNum();
+    void FingerNotice();
 
     // --- relic pickups (course_pickups.cpp) ---
     void GetFloorCols();
@@ -236,6 +240,11 @@ public:
     // Draws the ball where the physics put it (ball_display.cpp).
     void Ball_Display();
     void BallHome();
+    // --- the ball's skin and effects (course_ball_effects.cpp) ---
+    // The skin's frame on the ball, its blur copy and its drop clip.
+    void BallType(int type);
+    // The frame's particles, tints and lines of the ball's skin, heat, shock and mode.
+    void Ball_Effects();
     // The rolling loops follow the ball's speed; the pull hum fades unless a zone keeps it up.
     void SurfacePhaseShift(double gain);
     void PhaseShift(double gain);
@@ -340,6 +349,13 @@ private:
     void PlayDrop(rt::DisplayObject* clip, double surfacez, int holetype);
     void ScoreHole(rt::DisplayObject* clip, double surfacez);
     void CourseEnd();
+    // The flag's hole number and par tab, written when the hole number changes (FlagPole).
+    void FlagTab();
+    // The trips' paint the ball picks up and the marks it leaves (Ball_Effects).
+    void TripPaint();
+    // The candle's flame leans against the ball's motion and flickers (Ball_Display).
+    void CandleFlame();
+    bool ball_line_drawn_ = false;  // the propeller's line is drawn and must be cleared
 
     const ScreenContext context_;
     CourseParts parts_;

@@ -9,7 +9,6 @@
 #include "core/set.h"
 #include "core/shell_state.h"
 #include "course/course.h"
-#include "course/course_scene.h"
 #include "ext/ext.h"
 
 namespace nf {
@@ -50,8 +49,6 @@ void Course::Ball_Vapourise(bool endRun, bool originRestart) {
     playSound("vanish", SChan::gen, 0.2, 0, ball.ballspeakerpan);
     ball.Ball_Dead(*this, endRun, originRestart);
 }
-
-void Course::Ball_Visibility(bool visible) { scene::BallVisibility(*ballobjects, ballobscure.get(), visible); }
 
 void Course::BallGlow(bool on) {
     if (rt::Clip* shown = ClipAt(*ballobjects, "masked.ball")) shown->gotoAndStop(on ? 30 : 1);

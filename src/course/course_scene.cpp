@@ -181,6 +181,9 @@ void PrepareFlag(rt::Clip& flag, double screenRange, bool wideTab) {
         }
         tab->setVisible(false);
     }
+    // The number is written when the hole's differs from the shown one: start from none, so the
+    // first hole writes its number and par tab whatever the art shows.
+    if (rt::TextField* num = Field(flag, "flag.num")) num->setText("");
     flag.setVisible(false);
     flag.setScale(2);
     if (auto banner = Part(flag, "flag")) banner->setScale(1 + 0.8 * screenRange);

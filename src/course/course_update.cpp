@@ -47,8 +47,11 @@ void Course::Update() {
         }
         if (current_hole < holeTot) Ball_Display();
         if (holestartstate == HoleState::notready) FlagPole();
+        Ball_Locator();
+        FingerNotice();
         if (animcontrol) animcontrol->CheckState(*this);
         TrajectoryDotsPosition();
+        Ball_Effects();
         if (results) results->Update(*this);
         SurfacePhaseShift(0.28);
         PhaseShift(1.5);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/set.h"
 #include "core/shell_state.h"
 #include "coursecode/course_control_base.h"
 #include "course/course.h"
@@ -15,6 +16,7 @@
 #include "enums/play.h"
 #include "physics/zones_lookup.h"
 #include "runtime/scene/clip.h"
+#include "runtime/text/text_field.h"
 
 namespace nf {
 
@@ -39,7 +41,7 @@ void Course::FlagPole() {
     const bool allowed = target && (flagpoint || waypoint);
     const int row = std::max(0, std::min(holeTot - 1, current_hole));
     if (allowed) {
-        const double height = abstractmode ? 400
+        const double height = abstractmode ? 400 + (animcontrol ? animcontrol->holezoffset : 0)
                               : waypoint   ? holes[row][HParam::holefloor] * 100
                                            : holes[row][HParam::holezp];
         ModelToUI(*holeflag, target->x(), target->y(), height);
@@ -92,6 +94,23 @@ void Course::FlagPole() {
         }
         holeflag->setAlpha(std::min(1.0, holeflag->alpha() + 0.05));
     }
+    FlagTab();
+}
+
+void Course::FlagTab() {
+    auto* banner = holeflag->descendantNamed<rt::Clip>("flag");
+    auto* num = dynamic_cast<rt::TextField*>(holeflag->descendantNamed("flag.num"));
+    const std::string text = std::to_string(current_hole + 1);
+    if (!banner || !num || num->text() == text) return;
+    banner->gotoAndStop(FlagFrameForHole(current_hole + 1));
+    Set::TextBox(num, text, 0x333333);
+    auto* tab = banner->descendantNamed<rt::Clip>("flagpoletab");
+    if (!tab) return;
+    tab->setVisible(!relicmode);
+    if (relicmode) return;
+    const int row = std::clamp(current_hole, 0, holeTot - 1);
+    const int par = abstractmode ? tripHolePar() : static_cast<int>(holes[row][HParam::holepar]);
+    if (auto* parnum = tab->descendantNamed<rt::Clip>("parnum")) parnum->gotoAndStop(par + 1);
 }
 
 }  // namespace nf

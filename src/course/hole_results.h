@@ -23,6 +23,8 @@ public:
     virtual void Update(Course& course) = 0;
     // Rising digits over the ball (a trip's points).
     virtual void ShowSpecialColResult(Course& course, std::string_view text) = 0;
+    // A relic energy change (signed) rising at the ball's locator.
+    virtual void ShowPowerChange(Course& course, int change) = 0;
 };
 
 class NextHoleTimer final : public HoleResults {
@@ -33,6 +35,7 @@ public:
     void Prep(Course& course, int parresult, int hole) override;
     void Update(Course& course) override;
     void ShowSpecialColResult(Course&, std::string_view) override {}
+    void ShowPowerChange(Course&, int) override {}
 
     bool waiting() const { return waiting_; }
 

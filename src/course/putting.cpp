@@ -10,6 +10,7 @@
 #include "core/global_record.h"
 #include "core/sfx.h"
 #include "core/snd_preset.h"
+#include "course/camera.h"
 #include "course/course.h"
 #include "course/putting_rules.h"
 #include "enums/particles.h"
@@ -147,6 +148,12 @@ void Course::Ball_Interaction() {
         if (down && first_touch_ready) {
             xpull_screen = (xpull_clamp + (at.x - xpull_clamp) * finemult - firstcont.x) / 2 / zoom;
             ypull_screen = (ypull_clamp + (at.y - ypull_clamp) * finemult - firstcont.y) / 2 / zoom;
+            // A drag toward an edge pushes the view that way, so a long pull stays on screen.
+            if (aiming) {
+                const rt::Point finger{ballAt.x + at.x - firstcont.x, ballAt.y + at.y - firstcont.y};
+                borderspring = EdgeDist(finger, static_cast<std::int32_t>(shell.GetWidthCoordinate() * 0.5),
+                                        shell.Margin(), controlarrow->dis_3D, ControlArrow::maxlength);
+            }
         }
 
         if (pointer.onTouchscreen) {

@@ -135,6 +135,8 @@ public:
     int currentanimhole = -1;
     int colstage = 0;
     std::shared_ptr<rt::Clip> waypoint;
+    // Trips: how far the cup sits above the trip floor's 400 (the trip's zone script writes it).
+    int holezoffset = 0;
 };
 
 }  // namespace nf

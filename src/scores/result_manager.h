@@ -42,7 +42,7 @@ public:
     void Update(Course& course) override;
     void ShowSpecialColResult(Course& course, std::string_view text) override;
     // A rising signed relic energy change at the ball marker.
-    void ShowPowerChange(Course& course, int change);
+    void ShowPowerChange(Course& course, int change) override;
 
     // Writes `text` right-aligned into the five digit clips (its last five characters).
     static void Set3Ddigits(rt::Clip& popup, std::string_view text);

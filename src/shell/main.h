@@ -117,6 +117,7 @@ public:
     void CornerPosition(const rt::Container& layer, rt::DisplayObject& clip, double offsetx = 80,
                         double offsety = 80, double scale = 1) const override;
     bool MarginCheck() const override;
+    int Margin() const override { return margin; }
     void SetMetrics(const geometry::Metrics& metrics);
     void RecentreResizeWindow();
     void GoFullscreen();

@@ -90,6 +90,8 @@ public:
                                 double scale = 1) const = 0;
     // The pointer lies within the margin of an edge.
     virtual bool MarginCheck() const = 0;
+    // The edge margin in coordinate units (wider on smaller screens).
+    virtual int Margin() const = 0;
 
     // --- the pointer, which screens read through the PointerState they were given ---
     // A screen that handled this frame's release consumes it, so one release closes one level.
