@@ -1,9 +1,11 @@
-// The markers of the course's screen layer that follow the resting ball: the flag's number and
-// par tab, the locator's number and energy blink, the drag notice's gauge.
+// The ball as a running course shows it: its skin and mode effects on its clips, and the markers
+// of the screen layer that follow it at rest (the flag's number and par tab, the locator's number
+// and energy blink, the drag notice's gauge).
 #include <gtest/gtest.h>
 
 #include "course/course.h"
 #include "course/course_maker.h"
+#include "enums/collections.h"
 #include "enums/courses.h"
 #include "enums/play.h"
 #include "runtime/scene/clip.h"
@@ -13,9 +15,9 @@
 namespace nf {
 namespace {
 
-class BallMarkers : public ::testing::Test {
+class BallOnScreen : public ::testing::Test {
 protected:
-    BallMarkers() : run(rt::makeMemoryStores()) {
+    BallOnScreen() : run(rt::makeMemoryStores()) {
         main.makers.course = CourseMaker(nullptr, nullptr);
         run.RunTo(279);
     }
@@ -41,7 +43,7 @@ protected:
     Main& main = run.main();
 };
 
-TEST_F(BallMarkers, TheFlagShowsTheHoleNumberAndItsParOnceTheBallRests) {
+TEST_F(BallOnScreen, TheFlagShowsTheHoleNumberAndItsParOnceTheBallRests) {
     Course& course = Open(CName::keep_par, 0);
     course.FlagPole();
     const rt::Clip& flag = *course.holeflag;
@@ -63,14 +65,14 @@ TEST_F(BallMarkers, TheFlagShowsTheHoleNumberAndItsParOnceTheBallRests) {
     EXPECT_EQ(Text(flag, "flag.num"), "4");
 }
 
-TEST_F(BallMarkers, ARelicFlagHasNoParTab) {
+TEST_F(BallOnScreen, ARelicFlagHasNoParTab) {
     Course& course = Open(CName::keep_relic, 1);
     course.FlagPole();
     EXPECT_EQ(Text(*course.holeflag, "flag.num"), "2");
     EXPECT_FALSE(course.holeflag->descendantNamed("flag.flagpoletab")->visible());
 }
 
-TEST_F(BallMarkers, TheLocatorShowsTheNextStrokeOnlyWhileTheBallRestsUnaimed) {
+TEST_F(BallOnScreen, TheLocatorShowsTheNextStrokeOnlyWhileTheBallRestsUnaimed) {
     Course& course = Open(CName::keep_par, 0);
     course.ball.stroke = 2;
     course.Ball_Locator();
@@ -86,7 +88,7 @@ TEST_F(BallMarkers, TheLocatorShowsTheNextStrokeOnlyWhileTheBallRestsUnaimed) {
     EXPECT_FALSE(course.ballLocator->visible());
 }
 
-TEST_F(BallMarkers, TheEnergyChangeBlinksOnlyOnceTheLocatorHasStoodOver300Ms) {
+TEST_F(BallOnScreen, TheEnergyChangeBlinksOnlyOnceTheLocatorHasStoodOver300Ms) {
     Course& course = Open(CName::keep_relic, 0);
     course.power = 0;
     course.power_prev = 0;
@@ -113,7 +115,7 @@ TEST_F(BallMarkers, TheEnergyChangeBlinksOnlyOnceTheLocatorHasStoodOver300Ms) {
     EXPECT_EQ(Text(*course.ballLocator, "stroketab.num"), "1");
 }
 
-TEST_F(BallMarkers, TheDragNoticeGaugesATouchAimTooShortToPutt) {
+TEST_F(BallOnScreen, TheDragNoticeGaugesATouchAimTooShortToPutt) {
     Course& course = Open(CName::keep_par, 0);
     main.onTouchscreen = true;
     course.aiming = true;
@@ -140,6 +142,39 @@ TEST_F(BallMarkers, TheDragNoticeGaugesATouchAimTooShortToPutt) {
     main.onTouchscreen = false;  // the mouse needs no notice
     course.FingerNotice();
     EXPECT_FALSE(notice.visible());
+}
+
+TEST_F(BallOnScreen, TheSkinShowsOnTheBallItsBlurCopyAndItsDropClipAndOnlyGoldGlows) {
+    Course& course = Open(CName::keep_par, 0);
+    const rt::Clip& layer = *course.ballobjects;
+    course.BallType(BType::goldball);
+    EXPECT_EQ(course.ball.balltype, BType::goldball);
+    for (const char* part : {"masked.ball.ballcolour", "masked.ballmo1.ballcolour", "masked.balldrop.ball"})
+        EXPECT_EQ(Frame(layer, part), 15) << part;
+    EXPECT_EQ(Frame(layer, "masked.ball"), 30);  // the glow frame
+    course.BallType(BType::cheese);
+    EXPECT_EQ(Frame(layer, "masked.ballmo1.ballcolour"), 16);
+    EXPECT_EQ(Frame(layer, "masked.ball"), 1);
+}
+
+TEST_F(BallOnScreen, APropellerBallShowsItsAltitudeLineOnlyWhileItFlies) {
+    Course& course = Open(CName::keep_par, 0);
+    course.mode = Mode::inplay;
+    course.ball.ball_mode = BMode::propellor;
+    // Flying 80 above its hover height: the line runs 80 · 0.3 down from the ball's centre, which
+    // is drawn 3 above its ground point.
+    course.ball.hover_altitude = static_cast<int>(course.ball.cfz);
+    course.ball.zp = course.ball.hover_altitude + 80;
+    course.Ball_Display();
+    course.Ball_Effects();
+    const rt::DisplayObject* point = course.ballobjects->descendantNamed("altitude_point");
+    ASSERT_NE(point, nullptr);
+    EXPECT_TRUE(point->visible());
+    EXPECT_DOUBLE_EQ(point->x(), course.xpball_3D);
+    EXPECT_NEAR(point->y() - course.ypball_3D, 27, 1e-9);
+    course.ball.ball_mode = BMode::normal;
+    course.Ball_Effects();
+    EXPECT_FALSE(point->visible());
 }
 
 }  // namespace
