@@ -6,35 +6,20 @@
 #include "core/course_record.h"
 #include "core/sfx.h"
 #include "course/course.h"
-#include "course/course_maker.h"
 #include "coursecode/course0_control.h"
+#include "coursecode/keep_machinery_fixture.h"
 #include "enums/collections.h"
 #include "enums/courses.h"
 #include "enums/platform.h"
 #include "enums/play.h"
 #include "physics/zones_lookup.h"
 #include "runtime/scene/clip.h"
-#include "shell/shell_fixture.h"
 
 namespace nf {
 namespace {
 
-class ArenaMachinery : public ::testing::Test {
+class ArenaMachinery : public KeepMachineryTest {
 protected:
-    ArenaMachinery() : run(rt::makeMemoryStores()) {
-        auto makers = std::make_shared<CourseMakers>();
-        makers->controls["Course0_Control"] = [](std::shared_ptr<rt::Clip> art) {
-            return std::make_unique<Course0_Control>(std::move(art));
-        };
-        main.makers.course = CourseMaker(makers, nullptr);
-        run.RunTo(279);
-    }
-    ~ArenaMachinery() override { ResetSharedState(); }
-
-    Course& Open(int hole) {
-        main.CourseAdd(CName::keep_par, hole);
-        return dynamic_cast<Course&>(*main.course);
-    }
     // The hole resumed at a ball resting at (x, y) on `floor`, its stage at `stage` and shown.
     Course& Resume(int hole, int stage, int floor, double x, double y) {
         const CourseRecord record(CName::keep_par);
@@ -48,7 +33,6 @@ protected:
         record.setEntry("a_state", 0, stage);
         return Open(hole);
     }
-    static Course0_Control& Control(Course& course) { return dynamic_cast<Course0_Control&>(*course.animcontrol); }
     static rt::Clip* Part(Course& course, const std::string& path) {
         return course.animation->descendantNamed<rt::Clip>(path);
     }
@@ -57,9 +41,6 @@ protected:
         return gate ? gate->currentFrame() : 0;
     }
     static bool OnLastFrame(const rt::Clip* clip) { return clip && clip->onLastFrame() && !clip->isPlaying(); }
-
-    ShellRun run;
-    Main& main = run.main();
 };
 
 TEST_F(ArenaMachinery, EachHoleIsSetUpAsItsBuildComes) {
@@ -97,7 +78,7 @@ TEST_F(ArenaMachinery, TheStadiumBuiltInKeepsTheAquariumLoopUntilTheCheer) {
     course.InitialiseNextHole();
     EXPECT_EQ(Control(course).a_state[0], 0);
     EXPECT_EQ(SFX::chanloopref[SChan::envloop], "snd_underwaterloop");
-    for (int i = 0; i < 60 && SFX::chanloopref[SChan::envloop] != "snd_arenaloop"; ++i) run.RunTo(run.frame() + 1);
+    for (int i = 0; i < 60 && SFX::chanloopref[SChan::envloop] != "snd_arenaloop"; ++i) Step();
     EXPECT_EQ(SFX::chanloopref[SChan::envloop], "snd_arenaloop");
     EXPECT_GE(course.animation->currentFrame(), Control(course).ReturnLabelFrame("arena1") + 13);
 
@@ -174,7 +155,7 @@ TEST_F(ArenaMachinery, TheCircuitsLastPartTakesTheBallInsideItsWall) {
         Course& course = Resume(C0holes::science1, 7, 4, k.x, k.y);
         course.ball.size = 1;
         Control(course).g_state[0] = 8;
-        for (int i = 0; i < 30; ++i) run.RunTo(run.frame() + 1);
+        for (int i = 0; i < 30; ++i) Step();
         EXPECT_EQ(Gate(course, 4, "wall01"), 4);
         EXPECT_LE(course.ball.xp, 32.5) << "clear of the wall at x 41, from " << k.x << "," << k.y;
         EXPECT_GE(course.ball.yp, -3.5) << "clear of the wall at y -12, from " << k.x << "," << k.y;

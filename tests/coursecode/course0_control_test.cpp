@@ -8,36 +8,16 @@
 #include "core/sfx.h"
 #include "course/course.h"
 #include "course/course_maker.h"
+#include "coursecode/keep_machinery_fixture.h"
 #include "enums/courses.h"
 #include "enums/platform.h"
 #include "enums/play.h"
 #include "shell/fake_screens.h"
-#include "shell/shell_fixture.h"
 
 namespace nf {
 namespace {
 
-class KeepMachinery : public ::testing::Test {
-protected:
-    KeepMachinery() : run(rt::makeMemoryStores()) {
-        auto makers = std::make_shared<CourseMakers>();
-        makers->controls["Course0_Control"] = [](std::shared_ptr<rt::Clip> art) {
-            return std::make_unique<Course0_Control>(std::move(art));
-        };
-        main.makers.course = CourseMaker(makers, nullptr);
-        run.RunTo(279);
-    }
-    ~KeepMachinery() override { ResetSharedState(); }
-    Course& Open(int hole) {
-        main.CourseAdd(CName::keep_par, hole);
-        return dynamic_cast<Course&>(*main.course);
-    }
-
-    void Step() { run.RunTo(run.frame() + 1); }
-
-    ShellRun run;
-    Main& main = run.main();
-};
+class KeepMachinery : public KeepMachineryTest {};
 
 TEST_F(KeepMachinery, EachPilotHoleShowsItsBuildAndReleasesTheBall) {
     for (int hole : {C0holes::rainforest1, C0holes::rainforest2, C0holes::rainforest3}) {
