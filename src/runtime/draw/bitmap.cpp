@@ -1,6 +1,7 @@
 #include "runtime/draw/bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -198,6 +199,32 @@ bool Bitmap::hitContent(Point local, bool exact) const {
     return !exact || (data_->getPixel32(static_cast<int>(local.x), static_cast<int>(local.y)) >> 24) != 0;
 }
 
+void transformPixels(cairo_surface_t* from, cairo_surface_t* to, const ColorTransform& color) {
+    cairo_surface_flush(to);
+    cairo_surface_flush(from);
+    const auto rowOf = [](cairo_surface_t* s, int y) {
+        return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) +
+                                           static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(s));
+    };
+    // Each channel's 256 values are turned once.
+    std::array<std::array<uint32_t, 256>, 4> turned{};
+    for (uint32_t v = 0; v < 256; ++v) {
+        const uint32_t t = color.apply(v << 24 | v << 16 | v << 8 | v);
+        for (int c = 0; c < 4; ++c) turned[static_cast<size_t>(c)][v] = t & (0xFFu << (8 * c));
+    }
+    const int w = cairo_image_surface_get_width(from), h = cairo_image_surface_get_height(from);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* src = rowOf(from, y);
+        uint32_t* dst = rowOf(to, y);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = unpremultiply(src[x]);
+            dst[x] = premultiply(turned[0][p & 0xFF] | turned[1][(p >> 8) & 0xFF] | turned[2][(p >> 16) & 0xFF] |
+                                 turned[3][p >> 24]);
+        }
+    }
+    cairo_surface_mark_dirty(to);
+}
+
 cairo_surface_t* Bitmap::tinted(const ColorTransform& color) const {
     if (tint_.surface && tint_.color == color && tint_.source == data_.get() && tint_.version == data_->version())
         return tint_.surface;
@@ -207,18 +234,7 @@ cairo_surface_t* Bitmap::tinted(const ColorTransform& color) const {
         if (tint_.surface) cairo_surface_destroy(tint_.surface);
         tint_.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     }
-    cairo_surface_flush(tint_.surface);
-    cairo_surface_flush(data_->surface());
-    const auto rowOf = [](cairo_surface_t* s, int y) {
-        return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) +
-                                           static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(s));
-    };
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* src = rowOf(data_->surface(), y);
-        uint32_t* dst = rowOf(tint_.surface, y);
-        for (int x = 0; x < w; ++x) dst[x] = premultiply(color.apply(unpremultiply(src[x])));
-    }
-    cairo_surface_mark_dirty(tint_.surface);
+    transformPixels(data_->surface(), tint_.surface, color);
     tint_.color = color;
     tint_.source = data_.get();
     tint_.version = data_->version();

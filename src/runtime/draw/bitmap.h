@@ -46,6 +46,9 @@ private:
     uint64_t version_ = 0;
 };
 
+// Writes every pixel of `from` as `color` turns it into `to`, an ARGB32 surface of the same size.
+void transformPixels(cairo_surface_t* from, cairo_surface_t* to, const ColorTransform& color);
+
 class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = true);

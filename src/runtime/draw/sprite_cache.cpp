@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/draw/bitmap.h"
 #include "runtime/draw/vector_painter.h"
 
 namespace rt {
@@ -62,6 +63,38 @@ void SpriteCache::forgetOldest() {
     }
 }
 
+SpriteCache::Entry& SpriteCache::entryFor(const Key& key, const std::shared_ptr<const VectorShape>& art) {
+    Entry& e = entries_[key];
+    if (e.art.lock() != art) {  // new, or another symbol now lives where a freed one was
+        if (e.surface) cairo_surface_destroy(e.surface);
+        e = Entry{};
+        e.art = art;
+    }
+    e.lastUse = ++uses_;
+    return e;
+}
+
+void SpriteCache::drawPicture(Entry& e, const VectorShape& art, const Rect& artBounds, double scale,
+                              const ColorTransform& color, bool smoothing) {
+    e.x0 = std::floor(artBounds.x * scale - kPad);
+    e.y0 = std::floor(artBounds.y * scale - kPad);
+    const int w = static_cast<int>(std::ceil(artBounds.right() * scale + kPad) - e.x0);
+    const int h = static_cast<int>(std::ceil(artBounds.bottom() * scale + kPad) - e.y0);
+    e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h));
+    cairo_t* cr = cairo_create(e.surface);
+    DrawContext inner;
+    inner.cr = cr;
+    inner.color = color;
+    inner.toDevice = Matrix::scaling(scale, scale).then(Matrix::translation(-e.x0, -e.y0));
+    inner.smoothing = smoothing;
+    inner.clip = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+    const cairo_matrix_t cm{inner.toDevice.a, 0, 0, inner.toDevice.d, inner.toDevice.tx, inner.toDevice.ty};
+    cairo_set_matrix(cr, &cm);
+    paintVectorShape(art, inner);
+    cairo_destroy(cr);
+    cairo_surface_flush(e.surface);
+}
+
 bool SpriteCache::paint(const std::shared_ptr<const VectorShape>& art, const Rect& artBounds, const DrawContext& dc) {
     const Matrix& m = dc.toDevice;
     const double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
@@ -83,38 +116,30 @@ bool SpriteCache::paint(const std::shared_ptr<const VectorShape>& art, const Rec
         snap(*o, kOffsetStep);
     if (!mayShow(dc, artBounds, kPad)) return true;
 
-    Entry& e = entries_[key];
-    if (e.art.lock() != art) {  // new, or another symbol now lives where a freed one was
-        if (e.surface) cairo_surface_destroy(e.surface);
-        e = Entry{};
-        e.art = art;
-    }
-    e.lastUse = ++uses_;
-    if (!e.surface) {
+    Entry* found = &entryFor(key, art);
+    if (!found->surface) {
         // Art already pictured in another look is worth a picture at once.
         int& asked = asked_[art.get()];
         if (++asked < 2 || keepsScreenWidth(*art)) {
             if (entries_.size() > kMaxEntries) forgetOldest();
             return false;
         }
-        e.x0 = std::floor(artBounds.x * scale - kPad);
-        e.y0 = std::floor(artBounds.y * scale - kPad);
-        const int w = static_cast<int>(std::ceil(artBounds.right() * scale + kPad) - e.x0);
-        const int h = static_cast<int>(std::ceil(artBounds.bottom() * scale + kPad) - e.y0);
-        e.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h));
-        cairo_t* cr = cairo_create(e.surface);
-        DrawContext inner;
-        inner.cr = cr;
-        inner.color = key.color;
-        inner.toDevice = Matrix::scaling(scale, scale).then(Matrix::translation(-e.x0, -e.y0));
-        inner.smoothing = dc.smoothing;
-        inner.clip = {0, 0, static_cast<double>(w), static_cast<double>(h)};
-        const cairo_matrix_t cm{inner.toDevice.a, 0, 0, inner.toDevice.d, inner.toDevice.tx, inner.toDevice.ty};
-        cairo_set_matrix(cr, &cm);
-        paintVectorShape(*art, inner);
-        cairo_destroy(cr);
-        cairo_surface_flush(e.surface);
+        if (key.color.isIdentity() || key.color.alphaOffset != 0) {
+            drawPicture(*found, *art, artBounds, scale, key.color, dc.smoothing);
+        } else {
+            // A tint (particles have a new one every frame) is made from the picture in plain
+            // colours pixel by pixel, which costs far less than drawing the curves again. The
+            // colours it turns are those the curves would draw, mixed where they meet.
+            Entry& plain = entryFor({art.get(), step, {}}, art);
+            if (!plain.surface) drawPicture(plain, *art, artBounds, scale, {}, dc.smoothing);
+            found->x0 = plain.x0;
+            found->y0 = plain.y0;
+            found->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(plain.surface),
+                                                        cairo_image_surface_get_height(plain.surface));
+            transformPixels(plain.surface, found->surface, key.color);
+        }
     }
+    const Entry& e = *found;
 
     const Matrix pixelsToDevice = Matrix::translation(e.x0, e.y0).then(Matrix::scaling(1 / scale, 1 / scale)).then(m);
     cairo_t* cr = dc.cr;

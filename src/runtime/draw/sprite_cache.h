@@ -51,6 +51,9 @@ private:
         uint64_t lastUse = 0;
     };
 
+    Entry& entryFor(const Key& key, const std::shared_ptr<const VectorShape>& art);
+    void drawPicture(Entry& e, const VectorShape& art, const Rect& artBounds, double scale,
+                     const ColorTransform& color, bool smoothing);
     void forgetOldest();
 
     std::unordered_map<Key, Entry, KeyHash> entries_;

@@ -26,31 +26,44 @@ std::shared_ptr<const VectorShape> leafArt() {
 
 TEST(SpriteCache, CopiesOfASymbolArePaintedFromPicturesThatLookLikeTheirCurves) {
     const auto art = leafArt();
-    auto root = std::make_shared<Container>();
-    for (int i = 0; i < 12; ++i) {
+    const auto leafAt = [&](int i) {
         auto leaf = std::make_shared<Shape>(art);
         leaf->setPosition(20 + (i % 4) * 30, 20 + (i / 4) * 30);
         leaf->setRotation(i * 31);
         leaf->setScale(0.6 + i * 0.07);
         if (i % 3 == 1) leaf->setAlpha(0.5);
         if (i % 3 == 2) {
-            ColorTransform tint;  // toward white, as particles are
+            ColorTransform tint;  // toward orange, as particles are tinted
             tint.redMultiplier = tint.greenMultiplier = tint.blueMultiplier = 0.6;
-            tint.redOffset = tint.greenOffset = tint.blueOffset = 102;
+            tint.redOffset = 102;
+            tint.greenOffset = 54;
             leaf->setColorTransform(tint);
         }
-        root->addChild(leaf);
-    }
+        return leaf;
+    };
+    auto root = std::make_shared<Container>();
+    for (int i = 0; i < 12; ++i) root->addChild(leafAt(i));
     Renderer renderer;
     BitmapData first(130, 100), again(130, 100);
     renderer.render(*root, first.surface(), Matrix::identity());
     renderer.render(*root, again.surface(), Matrix::identity());
     EXPECT_GE(renderer.sprites().pictures(), 4u);  // one for each look, shared by its copies
-    const auto curves = drawtest::rendered(*root, 130, 100);
-    // A picture is shrunk a little and filtered when painted: edges soften, nothing moves.
-    const drawtest::ImageDiff d = drawtest::compareImages(again, *curves, 48);
-    EXPECT_LE(d.differing, 10) << "worst channel difference " << d.worst;
-    EXPECT_TRUE(drawtest::near(again.getPixel32(20, 20), curves->getPixel32(20, 20), 4));
+    // Each copy drawn on its own by a renderer that has not seen the symbol: from its curves.
+    BitmapData curves(130, 100);
+    for (int i = 0; i < 12; ++i) {
+        auto alone = std::make_shared<Container>();
+        alone->addChild(leafAt(i));
+        Renderer().render(*alone, curves.surface(), Matrix::identity(), false);
+    }
+    // A picture is shrunk a little and filtered when painted: edges soften (a few pixels along
+    // each of the twelve outlines), nothing moves (a copy out of place, or tinted wrongly, differs
+    // over hundreds of pixels).
+    const drawtest::ImageDiff d = drawtest::compareImages(again, curves, 48);
+    EXPECT_LE(d.differing, 60) << "worst channel difference " << d.worst;
+    EXPECT_TRUE(drawtest::near(again.getPixel32(20, 20), curves.getPixel32(20, 20), 4));
+    // A tinted copy's picture is turned from the plain one's pixels: the same colour inside.
+    EXPECT_TRUE(drawtest::near(again.getPixel32(80, 20), curves.getPixel32(80, 20), 4))
+        << std::hex << again.getPixel32(80, 20) << " vs " << curves.getPixel32(80, 20);
 }
 
 }  // namespace
