@@ -106,7 +106,7 @@ void Course0_Control::BuildIn(Course& course) {
         else if (hole == 0)
             SFX::stopSound(SChan::music);  // the first hole's build is played in silence
     }
-    course.ball.balltype = setup.skin;
+    course.BallType(setup.skin);
     course.ball.main_surfID = setup.surface;
     course.ball.main_wallID = setup.wall;
     switch (setup.camera) {

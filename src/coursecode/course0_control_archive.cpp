@@ -29,7 +29,7 @@ constexpr ArchiveHoleArt kArchives[] = {
 void ArchiveSetup(Course& course, int surface) {
     SFX::playSound("snd_archiveloop", SChan::envloop, 0.2, -1);
     SFX::playSound("snd_podsloop", SChan::extloop, 0.4, -1);
-    course.ball.balltype = BType::orange;
+    course.BallType(BType::orange);
     course.ball.main_surfID = surface;
     course.ball.main_wallID = MatID::glass;
 }

@@ -64,7 +64,7 @@ void Course0_Control::CloudCity1(Course& course) {
     Build("cloudcity2");
     if (stateresult == kStarted || stateresult == kJumped) {
         SFX::stopSound(SChan::envloop);
-        ball.balltype = BType::white;
+        course.BallType(BType::white);
         ball.main_surfID = ball.main_wallID = MatID::concrete;
         course.camx_lock = false;
         course.CamGo(550, 130);
@@ -272,7 +272,7 @@ void Course0_Control::CloudCity2(Course& course) {
     Build("cloudcity3");
     if (stateresult == kStarted || stateresult == kJumped) {
         SFX::playSound("snd_cloudloop", SChan::envloop, 0.3, -1);
-        ball.balltype = BType::white;
+        course.BallType(BType::white);
         ball.main_surfID = ball.main_wallID = MatID::concrete;
         ball.hover_altitude = 900;
         Set::TempBorder(course, 9, "door01", true);
@@ -362,7 +362,7 @@ void Course0_Control::CloudCity3(Course& course) {
     if (stateresult == kStarted || stateresult == kJumped) {
         SFX::playSound("snd_airfieldloop", SChan::envloop, 0.5, -1);
         SFX::playSound("snd_podsloop", SChan::extloop, 0.4, -1);
-        ball.balltype = BType::white;
+        course.BallType(BType::white);
         ball.main_surfID = MatID::glass;
         ball.main_wallID = MatID::concrete;
         ball.hover_altitude = 400;

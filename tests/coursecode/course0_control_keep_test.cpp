@@ -13,40 +13,31 @@
 #include "core/sfx.h"
 #include "core/sound_fakes.h"
 #include "course/course.h"
-#include "course/course_maker.h"
 #include "coursecode/course0_control.h"
+#include "coursecode/keep_machinery_fixture.h"
 #include "enums/collections.h"
 #include "enums/courses.h"
 #include "enums/platform.h"
 #include "enums/play.h"
 #include "runtime/scene/clip.h"
-#include "shell/shell_fixture.h"
 
 namespace nf {
 namespace {
 
-class KeepHoleMachinery : public ::testing::Test {
+class KeepHoleMachinery : public KeepMachineryTest {
 protected:
-    KeepHoleMachinery() : run(rt::makeMemoryStores()) {
-        auto makers = std::make_shared<CourseMakers>();
-        makers->controls["Course0_Control"] = [](std::shared_ptr<rt::Clip> art) {
-            return std::make_unique<Course0_Control>(std::move(art));
-        };
-        main.makers.course = CourseMaker(makers, nullptr);
+    KeepHoleMachinery() {
         main.makers.scores = [this](const ScreenContext&, int id, bool fromMenu, int, int) {
             scoresOpened.push_back({id, fromMenu});
             return std::shared_ptr<ScoresScreen>();
         };
-        run.RunTo(279);
     }
-    ~KeepHoleMachinery() override { ResetSharedState(); }
 
     // The hole jumped to: its build shown finished at once.
     Course& Open(int hole, int courseID = CName::keep_par) {
         main.CourseAdd(courseID, hole);
         return dynamic_cast<Course&>(*main.course);
     }
-    static Course0_Control& Control(Course& course) { return dynamic_cast<Course0_Control&>(*course.animcontrol); }
     // The course rebuilt on its saved hole at the resting ball, with the hole's states saved as
     // `slots` (slot, value): every state given counts as reached and started.
     Course& Resume(int hole, const std::vector<std::pair<int, int>>& slots) {
@@ -72,15 +63,13 @@ protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             clock.ms += 34;
-            run.RunTo(run.frame() + 1);
+            KeepMachineryTest::Step();
         }
     }
     static rt::Clip* Child(Course& course, const std::string& path) {
         return dynamic_cast<rt::Clip*>(course.animation->find(path).get());
     }
 
-    ShellRun run;
-    Main& main = run.main();
     FakeSound sounds;
     ManualClock clock;
     std::vector<std::pair<int, bool>> scoresOpened;
