@@ -55,6 +55,7 @@ constexpr int kStillFrames = 20;  // a ball not in play this long after the rele
 constexpr int kCourseEndFrames = 400;  // after the last drop: the result, the end section and its "complete"
 constexpr int kModeResting = 0, kModeInPlay = 1, kModeLost = 3;
 constexpr double kFloorAway = 400;  // score of a floor between the ball and the route
+constexpr double kReach = 25;       // a route point is passed by a ball this near it
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "puttbot: %s\n", message.c_str());
@@ -161,6 +162,7 @@ public:
 
     const std::string& error() const { return session_.error(); }
     bool done() const { return session_.done(); }
+    int frame() const { return session_.frame(); }
 
     // Queues a putt pressed on `frame`.
     void putt(int frame, const Putt& p) {
@@ -196,60 +198,39 @@ private:
     std::vector<rt::ScriptEvent> queued_;
 };
 
-// Where the ball should go: the route of the hole's source, ending at the cup, in legs (runs of
-// points on one floor; two legs meet at a transfer, which costs nothing).
+// Where the ball should go: the route of the hole's source, a list of points to pass in order,
+// ending at the cup. Two points in a row on different floors are a transfer, which costs nothing.
 struct Goal {
     std::vector<greens::RoutePoint> way;
-    std::vector<double> rest;        // rest[i]: the length of the way from point i to the cup
-    std::vector<std::size_t> legs;   // the first point of each leg
+    std::vector<double> rest;  // rest[i]: the length of the way from point i to the cup
 
-    int legFloor(std::size_t leg) const { return way[legs[leg]].floor; }
-    std::size_t legEnd(std::size_t leg) const { return leg + 1 < legs.size() ? legs[leg + 1] : way.size(); }
-
-    // The leg of a ball that was on `leg` and is now on `floor`: the same leg while it keeps that
-    // floor, the next one when that is the next leg's floor. The way goes on one leg at a time, so
-    // a ball that falls past legs (a stage or a switch on them not reached) is still behind them.
-    std::size_t legOn(std::size_t leg, int floor) const {
-        if (floor != legFloor(leg) && leg + 1 < legs.size() && legFloor(leg + 1) == floor) return leg + 1;
-        return leg;
+    // Whether the ball rolling from (ax, ay) to (bx, by) on `floor` passes point `next`.
+    bool passes(std::size_t next, int floor, double ax, double ay, double bx, double by) const {
+        if (next + 1 >= way.size() || way[next].floor != floor) return false;  // the cup is holed, not passed
+        const double px = way[next].x, py = way[next].y;
+        const double len2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+        const double t = len2 > 0 ? std::clamp(((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / len2, 0.0, 1.0) : 0;
+        return std::hypot(ax + t * (bx - ax) - px, ay + t * (by - ay) - py) <= kReach;
     }
 
-    // The way still to go from the ball on `leg` to the cup: from where the ball meets the piece
-    // of its leg nearest to it (nearest, not cheapest, so that a leg that turns back on itself is
-    // followed round). Off the leg's floor a floor costs as much as a long roll.
-    double distance(std::size_t leg, int floor, double x, double y) const {
-        const std::size_t first = legs[leg], end = legEnd(leg);
-        if (floor != legFloor(leg))
-            return std::hypot(x - way[first].x, y - way[first].y) + kFloorAway * (1 + std::abs(floor - legFloor(leg))) +
-                   rest[first];
-        double nearest = std::hypot(x - way[first].x, y - way[first].y), best = nearest + rest[first];
-        for (std::size_t i = first; i + 1 < end; ++i) {
-            const double ax = way[i].x, ay = way[i].y, bx = way[i + 1].x, by = way[i + 1].y;
-            const double len2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
-            const double t = len2 > 0 ? std::clamp(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / len2, 0.0, 1.0) : 0;
-            const double px = ax + t * (bx - ax), py = ay + t * (by - ay);
-            const double d = std::hypot(x - px, y - py);
-            if (d <= nearest) nearest = d, best = d + std::hypot(bx - px, by - py) + rest[i + 1];
-        }
-        return best;
+    // The way still to go from the ball to the cup through the points from `next` on. Off the
+    // next point's floor a floor costs as much as a long roll.
+    double distance(std::size_t next, int floor, double x, double y) const {
+        const greens::RoutePoint& p = way[next];
+        const double away = p.floor == floor ? 0 : kFloorAway * (1 + std::abs(floor - p.floor));
+        return std::hypot(x - p.x, y - p.y) + away + rest[next];
     }
 };
 
-// The goal of a hole whose ball first rests at `tee`: from there along its route to the cup.
-Goal makeGoal(const greens::RoutePoint& tee, const std::vector<greens::RoutePoint>& route,
-              const greens::RoutePoint& cup) {
+Goal makeGoal(const std::vector<greens::RoutePoint>& route, const greens::RoutePoint& cup) {
     Goal g;
-    // Without a route the way is the straight line to the cup, from wherever the ball is.
-    if (!route.empty()) g.way.push_back(tee);
-    g.way.insert(g.way.end(), route.begin(), route.end());
+    g.way = route;
     g.way.push_back(cup);
     g.rest.assign(g.way.size(), 0);
     for (std::size_t i = g.way.size() - 1; i-- > 0;) {
         const bool transfer = g.way[i].floor != g.way[i + 1].floor;
         g.rest[i] = g.rest[i + 1] + (transfer ? 0 : std::hypot(g.way[i + 1].x - g.way[i].x, g.way[i + 1].y - g.way[i].y));
     }
-    for (std::size_t i = 0; i < g.way.size(); ++i)
-        if (i == 0 || g.way[i].floor != g.way[i - 1].floor) g.legs.push_back(i);
     return g;
 }
 
@@ -266,7 +247,7 @@ struct Outcome {
     bool holed = false, rested = false, lost = false, still = false;
     int endFrame = 0;      // the frame the ball came to rest or dropped in
     int strokes = 0;       // the hole's strokes when it dropped in
-    std::size_t leg = 0;   // of the goal's way, where it rests
+    std::size_t next = 0;  // the first point of the goal's way not yet passed
     std::string where;     // where it rests
     double score = std::numeric_limits<double>::infinity();  // lower is better
     bool decided() const { return holed || rested || lost || still; }
@@ -276,19 +257,20 @@ struct Outcome {
 struct Start {
     const Goal* goal = nullptr;
     int hole = 0;          // index
-    std::size_t leg = 0;   // of the goal's way the ball rests on
+    std::size_t next = 0;  // the first point of the goal's way the ball has not passed
     int at = 0;            // the frame the press comes
 };
 
 class Judge {
 public:
-    explicit Judge(const Start& from) : from_(from), leg_(from.leg) {}
+    explicit Judge(const Start& from) : from_(from), next_(from.next) {}
 
     // Takes one line; true once the putt's end is known.
     bool feed(const LogLine& l) {
         const int released = from_.at + kHoldFrames;
         if (o_.decided() || l.frame <= released) return o_.decided();
-        leg_ = from_.goal->legOn(leg_, l.floor);
+        if (last_.frame > 0 && last_.floor == l.floor)
+            while (from_.goal->passes(next_, l.floor, last_.x, last_.y, l.x, l.y)) ++next_;
         if (l.hole != from_.hole) {
             o_.holed = true;
             o_.endFrame = l.frame;
@@ -304,8 +286,8 @@ public:
             o_.endFrame = l.frame;
             o_.where = l.where;
             o_.strokes = l.stroke;
-            o_.leg = leg_;
-            o_.score = from_.goal->distance(leg_, l.floor, l.x, l.y);
+            o_.next = next_;
+            o_.score = from_.goal->distance(next_, l.floor, l.x, l.y);
         } else if (!moved_ && l.frame > released + kStillFrames) {
             o_.still = true;  // too soft a pull to set the ball going
         }
@@ -316,7 +298,7 @@ public:
 
 private:
     Start from_;
-    std::size_t leg_;
+    std::size_t next_;
     bool moved_ = false;
     LogLine last_;
     Outcome o_;
@@ -326,11 +308,13 @@ private:
 Outcome playPutt(Player& player, const Start& from, const Putt& putt) {
     Judge judge(from);
     player.putt(from.at, putt);
-    for (bool decided = false; !decided && !player.done();) {
+    // Frames are counted by the session too: a course that stops logging (a panel over it) ends
+    // the trial all the same.
+    const int last = from.at + kHoldFrames + kRollCap;
+    for (bool decided = false; !decided && !player.done() && player.frame() <= last;) {
         for (const LogLine& l : player.step()) {
             decided = judge.feed(l);
-            if (decided) break;
-            if (l.frame > from.at + kHoldFrames + kRollCap) return judge.outcome();
+            if (decided || l.frame > last) break;
         }
     }
     return judge.outcome();
@@ -356,7 +340,7 @@ Outcome tryPutt(Player& player, const Start& from, const Putt& putt) {
         std::ostringstream text;
         text.precision(17);
         text << o.holed << ' ' << o.rested << ' ' << o.lost << ' ' << o.still << ' ' << o.endFrame << ' ' << o.strokes
-             << ' ' << o.leg << ' ' << o.score << '\n' << o.where;
+             << ' ' << o.next << ' ' << o.score << '\n' << o.where;
         const std::string out = text.str();
         const ssize_t written = write(channel[1], out.data(), out.size());
         _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 1);
@@ -372,7 +356,7 @@ Outcome tryPutt(Player& player, const Start& from, const Putt& putt) {
     Outcome o;
     std::istringstream in(text);
     std::string score;
-    if (!(in >> o.holed >> o.rested >> o.lost >> o.still >> o.endFrame >> o.strokes >> o.leg >> score)) return {};
+    if (!(in >> o.holed >> o.rested >> o.lost >> o.still >> o.endFrame >> o.strokes >> o.next >> score)) return {};
     o.score = std::strtod(score.c_str(), nullptr);
     std::getline(in >> std::ws, o.where);
     return o;
@@ -387,8 +371,8 @@ struct Candidate {
 // when it ends as it did then), then a ring
 // of aims at four pulls, then finer aims and pulls around the best two. A putt that holes the ball
 // ends the search.
-std::optional<Candidate> search(Player& player, const Start& from, const std::vector<Putt>& hints, int& trials,
-                                bool verbose) {
+std::optional<Candidate> search(Player& player, const Start& from, const std::vector<Putt>& hints,
+                                const std::vector<double>& pulls, int& trials, bool verbose) {
     std::vector<Candidate> tried;
     std::set<std::pair<long, long>> seen;  // drags as the input file writes them
     auto holed = [&] { return !tried.empty() && tried.front().outcome.holed; };
@@ -421,7 +405,7 @@ std::optional<Candidate> search(Player& player, const Start& from, const std::ve
     }
     constexpr int kAims = 16;
     for (int i = 0; i < kAims && !holed(); ++i)
-        for (double pull : {22.0, 45.0, 90.0, 170.0}) consider(polar(2 * M_PI * i / kAims, pull));
+        for (double pull : pulls) consider(polar(2 * M_PI * i / kAims, pull));
     // Refine the best two, each step going on from the best putt found around it.
     std::vector<Putt> starts;
     for (std::size_t i = 0; i < std::min<std::size_t>(2, tried.size()); ++i) starts.push_back(tried[i].putt);
@@ -477,7 +461,7 @@ struct Settings {
 // The first line after `from` where the ball rests on `hole`, stepping the player; none when it
 // does not within `cap` frames.
 std::optional<LogLine> awaitRest(Player& player, int from, int hole, int cap) {
-    while (!player.done()) {
+    while (!player.done() && player.frame() <= from + cap) {
         for (const LogLine& l : player.step()) {
             if (l.frame > from && l.mode == kModeResting && l.hole == hole) return l;
             if (l.frame > from + cap) return std::nullopt;
@@ -489,7 +473,8 @@ std::optional<LogLine> awaitRest(Player& player, int from, int hole, int cap) {
 // Plays holes from `first` (index) on in one session: one hole, or with `whole` the course to its
 // end. `hints[hole index]` are the putts that played well on a hole before, stroke by stroke.
 HoleResult playHoles(const Settings& s, const std::string& course, const std::vector<Hole>& holes, int first,
-                     bool whole, const fs::path& work, const std::vector<std::vector<Putt>>& hints) {
+                     bool whole, const fs::path& work, const std::vector<std::vector<Putt>>& hints,
+                     const std::vector<double>& pulls) {
     const auto started = std::chrono::steady_clock::now();
     const double cpuStarted = cpuSeconds();
     HoleResult r;
@@ -507,10 +492,9 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
     std::optional<LogLine> rest = awaitRest(player, 0, hole, kStartCap);
     Goal goal;
     Start from;
-    // Each hole's way starts where its ball first rests.
     auto startHole = [&] {
         const Hole& h = holes[static_cast<std::size_t>(hole)];
-        goal = makeGoal({rest->floor, rest->x, rest->y}, h.route, h.cup);
+        goal = makeGoal(h.route, h.cup);
         from = {&goal, hole, 0, 0};
     };
     if (rest) startHole();
@@ -519,7 +503,7 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
         std::vector<Putt> hint;
         const auto& known = hints[static_cast<std::size_t>(hole)];
         if (static_cast<std::size_t>(strokes) < known.size()) hint.push_back(known[static_cast<std::size_t>(strokes)]);
-        const auto best = search(player, from, hint, r.trials, s.verbose);
+        const auto best = search(player, from, hint, pulls, r.trials, s.verbose);
         if (!best) break;  // no putt brings the ball to rest
         const Outcome o = playPutt(player, from, best->putt);
         if (o.endFrame != best->outcome.endFrame || o.holed != best->outcome.holed || o.where != best->outcome.where)
@@ -543,7 +527,7 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
         }
         if (!o.rested) break;
         rest->frame = o.endFrame;
-        from.leg = o.leg;
+        from.next = o.next;
         r.where = o.where;
     }
     r.input = played.str();
@@ -558,6 +542,61 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     r.cpuSeconds = cpuSeconds() - cpuStarted;
     return r;
+}
+
+// The pulls of the ring of aims. The search is greedy, so a hole that one set leaves short is
+// played again with the next.
+const std::vector<double> kPullSets[] = {{22, 45, 90, 170}, {30, 60, 100, 170}, {25, 45, 70, 110, 170}};
+constexpr double kHoleCpuBudget = 20;  // seconds of one core: no further set is tried after it
+
+// One hole played with one set of pulls in a child process, so that each game starts fresh (the
+// game keeps state of its own between sessions of one process).
+HoleResult playHoleApart(const Settings& s, const std::string& course, const std::vector<Hole>& holes, int index,
+                         const fs::path& work, const std::vector<std::vector<Putt>>& hints,
+                         const std::vector<double>& pulls) {
+    const fs::path file = work / "result.txt";
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const HoleResult r = playHoles(s, course, holes, index, false, work, hints, pulls);
+        std::ofstream out(file, std::ios::trunc);
+        out.precision(17);
+        out << r.holed << ' ' << r.strokes << ' ' << r.frames << ' ' << r.seconds << ' ' << r.cpuSeconds << ' '
+            << r.trials << '\n' << r.where << '\n' << r.mismatch << '\n' << r.input;
+        out.close();
+        _exit(out ? 0 : 1);
+    }
+    HoleResult r;
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return r;
+    std::ifstream in(file);
+    in >> r.holed >> r.strokes >> r.frames >> r.seconds >> r.cpuSeconds >> r.trials;
+    in.ignore(1);
+    std::getline(in, r.where);
+    std::getline(in, r.mismatch);
+    std::ostringstream rest;
+    rest << in.rdbuf();
+    r.input = rest.str();
+    r.endsHoled = r.holed;
+    return r;
+}
+
+// One hole, with each set of pulls in turn until one holes it within par (or the budget is spent);
+// the fewest strokes win, holed before not holed.
+HoleResult playHole(const Settings& s, const std::string& course, const std::vector<Hole>& holes, int index,
+                    const fs::path& work, const std::vector<std::vector<Putt>>& hints) {
+    HoleResult best;
+    double seconds = 0, cpu = 0;
+    int trials = 0;
+    for (const std::vector<double>& pulls : kPullSets) {
+        const HoleResult r = playHoleApart(s, course, holes, index, work, hints, pulls);
+        seconds += r.seconds, cpu += r.cpuSeconds, trials += r.trials;
+        const bool better = best.input.empty() || (r.holed && !best.holed) || (r.holed == best.holed && r.strokes < best.strokes);
+        if (better && !r.input.empty()) best = r;
+        if ((best.holed && best.strokes <= holes[static_cast<std::size_t>(index)].par) || cpu > kHoleCpuBudget) break;
+    }
+    best.seconds = seconds, best.cpuSeconds = cpu, best.trials = trials;
+    return best;
 }
 
 std::string report(const Hole& hole, const HoleResult& r) {
@@ -687,7 +726,7 @@ int main(int argc, char** argv) {
             par += (*holes)[static_cast<std::size_t>(i)].par;
         }
         const fs::path work = workFolder(0);
-        const HoleResult r = playHoles(s, words[0], *holes, 0, true, work, hints);
+        const HoleResult r = playHoles(s, words[0], *holes, 0, true, work, hints, kPullSets[0]);
         fs::remove_all(work);
         writeWhole(s, words[0], par, r);
         if (!r.mismatch.empty()) std::printf("  (a putt played otherwise than its trial: %s)\n", r.mismatch.c_str());
@@ -712,7 +751,7 @@ int main(int argc, char** argv) {
         if (pid == 0) {
             const Hole& hole = (*holes)[static_cast<std::size_t>(chosen[i])];
             const fs::path work = workFolder(hole.number);
-            const HoleResult r = playHoles(s, words[0], *holes, chosen[i], false, work, hints);
+            const HoleResult r = playHole(s, words[0], *holes, chosen[i], work, hints);
             fs::remove_all(work);
             writeReplay(s, hole, r);
             std::printf("%s\n", report(hole, r).c_str());
