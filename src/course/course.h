@@ -293,6 +293,10 @@ public:
     void PaintMark(double scale) override;
     void ExplosionMark() override;
     void LiftBurstParticles(int id) override;
+    // --- ramp guides (ramp_guide_pass.cpp) ---
+    void RampGuideScan(const HeightField& calc, rt::DisplayObject& zone, int floor, double height) override;
+    void RampGuidesBeginPass() override;
+    void RampGuidesEndPass() override;
     void Vibrate() override;
     void BallVibrate(double amount) override;
     std::span<int> stateSlots() override;

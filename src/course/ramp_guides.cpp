@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "physics/greens_query.h"
+
 namespace nf {
 
 RampGuides::RampGuides(rt::Container& layer) : shape(std::make_shared<rt::Shape>()) {
@@ -11,7 +13,7 @@ RampGuides::RampGuides(rt::Container& layer) : shape(std::make_shared<rt::Shape>
 }
 
 void RampGuides::GridScan(const HeightFn& heightFn, const GreenProjection& projection, const HitTestSpace& stage,
-                          const rt::DisplayObject& clip, int floor, double height) {
+                          const rt::DisplayObject& floors, const rt::DisplayObject& clip, int floor, double height) {
     if (!active) return;
     const double base = floor * 100.0;
     const rt::Rect b = clip.bounds(clip.parent());
@@ -25,16 +27,16 @@ void RampGuides::GridScan(const HeightFn& heightFn, const GreenProjection& proje
             const double f = heightFn(clip.x() - x, clip.y() - y);
             const bool middle = i == midCol || j == midRow;
             const bool skip = j == 0 || (f == 0 && !middle);
-            DrawLine(projection, stage, clip, skip, x, y, base + f * height, middle);
+            DrawLine(projection, stage, floors, clip, skip, x, y, base + f * height, middle);
         }
     }
 }
 
-void RampGuides::DrawLine(const GreenProjection& projection, const HitTestSpace& stage,
+void RampGuides::DrawLine(const GreenProjection& projection, const HitTestSpace& stage, const rt::DisplayObject& floors,
                           const rt::DisplayObject& clip, bool skip, double x, double y, double z, bool middle) {
     const rt::Point p = projection.flat(x, y, z);
     if (!last_) last_ = p;
-    if (!std::isnan(p.y) && !skip && clip.hitTestPoint(stage.globalX(x), stage.globalY(y), true)) {
+    if (!std::isnan(p.y) && !skip && greens::ShapeContains(clip, floors, stage.globalX(x), stage.globalY(y))) {
         rt::Graphics& g = shape->graphics();
         g.lineStyle(0.5, middle ? 0xFFBBFF : 0xFF00FF, 1);
         g.moveTo(last_->x, last_->y);
@@ -47,6 +49,7 @@ void RampGuides::DrawLine(const GreenProjection& projection, const HitTestSpace&
 void RampGuides::ClearLine() {
     shape->graphics().clear();
     last_.reset();
+    drawn = false;
     done = false;
 }
 

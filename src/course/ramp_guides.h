@@ -21,15 +21,15 @@ public:
     // Draws into a shape added to `layer`.
     explicit RampGuides(rt::Container& layer);
 
-    // Traces the ramp `clip` (a zone clip of the hidden floors, on `floor`, rising `height` at
+    // Traces the ramp `clip` (a zone clip of the hidden `floors`, on `floor`, rising `height` at
     // full fraction) on a grid about 4 × 3 model units a cell. Does nothing unless `active` (a
     // story hole on the plain green). A clip narrower than one cell still gets one.
     void GridScan(const HeightFn& heightFn, const GreenProjection& projection, const HitTestSpace& stage,
-                  const rt::DisplayObject& clip, int floor, double height);
+                  const rt::DisplayObject& floors, const rt::DisplayObject& clip, int floor, double height);
     // One segment from the last point to the projection of (x, y, z), drawn unless `skip`, the
-    // point does not project, or the clip's shape does not cover it on the stage.
-    void DrawLine(const GreenProjection& projection, const HitTestSpace& stage, const rt::DisplayObject& clip,
-                  bool skip, double x, double y, double z, bool middle);
+    // point does not project, or the clip's shape does not cover it in the hit-test space.
+    void DrawLine(const GreenProjection& projection, const HitTestSpace& stage, const rt::DisplayObject& floors,
+                  const rt::DisplayObject& clip, bool skip, double x, double y, double z, bool middle);
     // Clears the drawing for a new hole.
     void ClearLine();
 

@@ -168,6 +168,7 @@ void Course_ControlBase::HoleAnimInitialise(Course& course) {
     if (course.current_hole < course.holeTot) {
         for (int channel : {SChan::extloop, SChan::phaseloop1, SChan::phaseloop2}) SFX::stopSound(channel);
         course.UpdateFloorFrames();
+        if (course.guides) course.guides->ClearLine();
         course.ResetLifts();
         if (course.amask) course.amask->gotoAndStop(1);
         course.flagpoint = course.abstractmode || course.holes[static_cast<std::size_t>(course.current_hole)].asFlag(HParam::flagpoint);

@@ -86,7 +86,9 @@ void Course_ZonesBase::Check(PlayField& course, BallManager& ball) {
         } else {
             ball.lelevation = -5;
         }
+        course.RampGuidesBeginPass();
         FrameZones(course, ball);
+        course.RampGuidesEndPass();
         if (!ball.cgroundzone) NotOnFloor(ball);
     } while (ball.cfloor < passFloor);
 }

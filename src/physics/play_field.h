@@ -186,6 +186,10 @@ public:
     virtual void TrajectoryHeights(const HeightField& calc, rt::DisplayObject& zone, int floor, double height) {}
     // The ramp guides sample a relief zone's field over its bounds until the hole's guides are done.
     virtual void RampGuideScan(const HeightField& calc, rt::DisplayObject& zone, int floor, double height) {}
+    // Around each floor pass of a zone script: the guides are drawn afresh on every pass until one
+    // pass has drawn them, and then kept for the rest of the hole.
+    virtual void RampGuidesBeginPass() {}
+    virtual void RampGuidesEndPass() {}
     // Adds the visible guide of lift `id` (1..lifttot) to the greens.
     virtual void AddLiftGuide(int id) {}
     // The controller's numbered state slots (g_state 0..100); empty while there is no controller.

@@ -30,12 +30,12 @@ TEST(RampGuides, ARampIsTracedOnlyWhileThePlainGreenShows) {
     RampGuides guides(layer);
     Ramp ramp(40, 30);
     const auto slope = [](double dx, double) { return 0.5 + dx / 80; };
-    guides.GridScan(slope, projection, stage, *ramp.clip, 1, 100);
+    guides.GridScan(slope, projection, stage, *ramp.floors, *ramp.clip, 1, 100);
     EXPECT_FALSE(guides.drawn);
     EXPECT_TRUE(guides.shape->bounds(nullptr).isEmpty());
 
     guides.active = true;
-    guides.GridScan(slope, projection, stage, *ramp.clip, 1, 100);
+    guides.GridScan(slope, projection, stage, *ramp.floors, *ramp.clip, 1, 100);
     EXPECT_TRUE(guides.drawn);
     const rt::Rect b = guides.shape->bounds(nullptr);
     // The ramp's corners on floor 1, lifted by up to its full height (the outer samples lie on
@@ -54,10 +54,10 @@ TEST(RampGuides, ARampNarrowerThanOneCellLeavesTheLinesFinite) {
     RampGuides guides(layer);
     guides.active = true;
     Ramp tiny(3, 2);  // less than one 4 × 3 cell each way
-    guides.GridScan([](double, double) { return 1.0; }, projection, stage, *tiny.clip, 2, 50);
+    guides.GridScan([](double, double) { return 1.0; }, projection, stage, *tiny.floors, *tiny.clip, 2, 50);
     EXPECT_TRUE(guides.drawn);
     Ramp ramp(40, 30);
-    guides.GridScan([](double, double) { return 0.5; }, projection, stage, *ramp.clip, 2, 50);
+    guides.GridScan([](double, double) { return 0.5; }, projection, stage, *ramp.floors, *ramp.clip, 2, 50);
     const rt::Rect b = guides.shape->bounds(nullptr);
     ASSERT_FALSE(b.isEmpty());
     EXPECT_TRUE(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.width) && std::isfinite(b.height));

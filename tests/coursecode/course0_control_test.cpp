@@ -11,6 +11,7 @@
 #include "coursecode/keep_machinery_fixture.h"
 #include "enums/courses.h"
 #include "enums/platform.h"
+#include "runtime/art/symbol_builder.h"
 #include "enums/play.h"
 #include "shell/fake_screens.h"
 
@@ -77,6 +78,35 @@ TEST_F(KeepMachinery, TheCompleteCueShowsTheScoresOnce) {
     EXPECT_EQ(main.scores->CourseID(), CName::keep_par);
     EXPECT_FALSE(course.visible());
     EXPECT_FALSE(control.CompleteCue(course)) << "once";
+}
+
+// A held ball comes in at its artwork's "ball" label; artwork that has stopped short of one (a
+// label the art lacks) lets it in by the launch time instead of holding it for ever.
+TEST_F(KeepMachinery, AHeldBallComesInAtTheBallLabelOrByTheLaunchTime) {
+    Course& course = Open(C0holes::rainforest1);
+    Course0_Control& control = dynamic_cast<Course0_Control&>(*course.animcontrol);
+    auto def = rt::symbols::clipDef("NoBallAnim", 20);
+    def->labels = {{1, "rainforest1"}, {12, "ball_rainforest1"}};
+    const struct {
+        int frame;
+        bool playing;
+        int launchInMs;  // launch time from now
+        bool comesIn;
+    } cases[] = {
+        {12, false, 1000, true},   // on its label
+        {8, true, -1000, false},   // still playing toward the label
+        {8, false, 1000, false},   // stopped short, launch time ahead
+        {8, false, -1000, true},   // stopped short, launch time passed
+    };
+    for (const auto& c : cases) {
+        control.animation = std::make_shared<rt::Clip>(def);
+        if (c.playing)
+            control.animation->gotoAndPlay(c.frame);
+        else
+            control.animation->gotoAndStop(c.frame);
+        course.launchtime = static_cast<std::int32_t>(course.sessionTime()) + c.launchInMs;
+        EXPECT_EQ(control.CheckFrameTriggers(course, 0), c.comesIn) << c.frame << " " << c.playing << " " << c.launchInMs;
+    }
 }
 
 }  // namespace

@@ -87,5 +87,25 @@ TEST_F(KeepZones, TheCircusPoolPutsAFireballOutAndThrowsItBackWithoutALoss) {
     EXPECT_EQ(course.ball.stroke, strokes);
 }
 
+// On a hole shown on the plain green the ramps' guides are traced by the first zone pass, kept
+// by later passes, and cleared for the next hole.
+TEST_F(KeepZones, RampGuidesAreTracedOnceAndKeptForTheHole) {
+    Course& course = BallOn(C0holes::rainforest2, 6, "ramp02");
+    ASSERT_TRUE(course.guides);
+    course.guides->active = true;  // as on a hole without finished artwork
+    course.guides->ClearLine();
+    course.Update();
+    EXPECT_TRUE(course.guides->done);
+    const rt::Rect traced = course.guides->shape->bounds(nullptr);
+    EXPECT_FALSE(traced.isEmpty());
+    for (int i = 0; i < 5; ++i) course.Update();
+    const rt::Rect kept = course.guides->shape->bounds(nullptr);
+    EXPECT_DOUBLE_EQ(kept.width, traced.width) << "later passes neither clear nor trace again";
+    EXPECT_DOUBLE_EQ(kept.height, traced.height);
+    course.animcontrol->HoleAnimInitialise(course);
+    EXPECT_FALSE(course.guides->done);
+    EXPECT_TRUE(course.guides->shape->bounds(nullptr).isEmpty());
+}
+
 }  // namespace
 }  // namespace nf
