@@ -7,6 +7,7 @@
 #include "core/sfx.h"
 #include "course/course.h"
 #include "coursecode/course_control_base.h"
+#include "coursecode/machinery_parts.h"
 #include "enums/particles.h"
 #include "enums/platform.h"
 #include "runtime/scene/clip.h"
@@ -15,7 +16,6 @@ namespace nf {
 
 namespace {
 
-bool OneIn(int n) { return Data::rng().below(n) == 0; }
 // Uniform in [low, high).
 double Between(double low, double high) { return low + Data::rng().next() * (high - low); }
 
