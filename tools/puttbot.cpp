@@ -1,16 +1,16 @@
 // puttbot COURSE HOLES... --out DIR [--jobs N] [--max-strokes N] [--seed N] [--verbose]
-// puttbot COURSE --whole --out DIR [--max-strokes N] [--seed N]
+// puttbot COURSE --whole --out DIR [--max-strokes N] [--seed N] [--verbose]
 // Plays story holes headless through the game itself, in this process: the bot steps a headless
 // session of the game (the very frame step of ninefloors-headless) and, at each rest, forks the
 // process once per candidate putt, so every trial plays on from the same point of play and costs
 // only its own roll. A putt is a press at the middle of the stage, a drag and a release, the way a
 // player putts on a touch screen. Per stroke the bot tries a ring of aims at a few pulls, then
-// refines around the best two, and keeps the putt that holes the ball or leaves it nearest the cup
-// along the hole's route (the "route" of its source: the way the hole is meant to be played,
-// across floors and transfers). What it played is written as DIR/<course>_<hole>.txt, an input
-// file for --input whose first lines say how to replay it and in how many strokes it holes.
-// Holes run in parallel, one process each, at most N at once (default 1). --verbose tells every
-// trial on standard error.
+// refines around the best two, and keeps the putt that holes the ball or leaves it with the least
+// way to go along the hole's route (the "route" of its source: points to pass in order, across
+// floors and transfers). What it played is written as DIR/<course>_<hole>.txt, an input file for
+// --input whose first lines say how to replay it and in how many strokes it holes, each putt
+// followed by a "# then:" comment with how it ended. Holes run in parallel, one process each, at
+// most N at once (default 1). --verbose tells every trial on standard error.
 // --whole plays the course from its first hole to its end in one run, trying first on each hole
 // the putts of DIR/<course>_<hole>.txt, and writes DIR/<course>_whole.txt.
 
