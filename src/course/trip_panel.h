@@ -22,8 +22,6 @@ public:
     virtual void update(Course& course) = 0;
     // Builds the panel's navigation again (after the profile page closed).
     virtual void Setups(Course& course, bool refresh) = 0;
-    // Takes the container away before the course closes the panel.
-    virtual void ContRemove(Course& course) = 0;
 };
 
 // Makes the panel of one view (an AbInfo id) over `course`; null when the view has no panel.

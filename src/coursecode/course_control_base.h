@@ -55,9 +55,8 @@ public:
     // The state step while a trip panel or the profile page lies over the course: the trips'
     // controller then leaves the hole's shapes out. Story courses open no panel.
     virtual void CheckStateUnderPanel(Course& course) { CheckState(course); }
-    // The trips' hole shapes fade out when a panel or the profile page opens, and come back.
+    // The trips' hole shapes fade out when a panel or the profile page opens.
     virtual void RetireExistingShapes(Course&) {}
-    virtual void AddNewShapes(Course&) {}
 
     // Takes the course animation and reads its labels once (subclass constructors call it).
     void Init(std::shared_ptr<rt::Clip> courseAnimation);

@@ -14,7 +14,6 @@ public:
     rt::DisplayObject& cont() override { return *cont_; }
     void update(Course&) override { ++updates; }
     void Setups(Course&, bool refresh) override { setups.push_back(refresh); }
-    void ContRemove(Course&) override { removeChild(*cont_); }
 
     int view = 0;
     int updates = 0;
