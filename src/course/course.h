@@ -315,7 +315,7 @@ public:
     // In a sudden-death trip the restart button works only while the ball rests.
     void Roguelite_RestartButtonVis(bool on);
     // The restart confirmation's navigation: the cross first, then the tick.
-    void MenuNavSetup(int first = 0);
+    void MenuNavSetup();
     void AddLiftGuide(int id) override;
     void TrajectoryHeights(const HeightField& calc, rt::DisplayObject& zone, int floor, double height) override;
     bool restartbtnactive = true;

@@ -67,9 +67,9 @@ void Course::ConfirmRestartHide() {
     Data::mnav_b = 2;
 }
 
-void Course::MenuNavSetup(int first) {
+void Course::MenuNavSetup() {
     rt::Clip& box = context_.shell.ConfirmRestart();
-    Data::NewNavMapPrep(Mnav::restart, first);
+    Data::NewNavMapPrep(Mnav::restart, 0);
     Data::mnav_ref = {box.childByName("btn1"), box.childByName("btn2")};
     Data::mnav_map = {{0, 1, 0, 0}, {0, 1, 1, 1}};
 }

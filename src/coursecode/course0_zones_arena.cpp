@@ -1,7 +1,6 @@
 #include "coursecode/course0_zones_arena.h"
 
 #include <cmath>
-#include <span>
 #include <string>
 
 #include "core/set.h"
@@ -11,6 +10,7 @@
 #include "enums/play.h"
 #include "physics/ball_manager.h"
 #include "physics/greens_query.h"
+#include "physics/zone_common.h"
 #include "physics/play_field.h"
 #include "physics/zones_creatures.h"
 #include "physics/zones_cup.h"
@@ -23,17 +23,12 @@
 namespace nf {
 namespace {
 
-// Slot 0 of the machinery, or a scratch value on a course without one.
-int& Stage(PlayField& course, int& scratch) {
-    const std::span<int> slots = course.stateSlots();
-    return slots.empty() ? scratch : slots[0];
-}
-
 // The stadium: tee on the top step, the stage counts the steps and pads in order (each on entry
 // and on the surface), and from stage 7 the launcher throws the ball up onto the podium.
 void Stadium(Course_ZonesBase& zones, PlayField& course, BallManager& ball) {
-    int scratch = 0;
-    int& stage = Stage(course, scratch);
+    int scratch = 0;  // a course without machinery keeps no stage
+    int* slot = Zones::StateSlot(course, 0);
+    int& stage = slot ? *slot : scratch;
     Zones::platform(course, ball, 6, "plat01", 20);
     Zones::conveyor(course, ball, 4, "conv01", 0.1);
     Zones::damp(course, ball, 6, "plat01", 0.04);

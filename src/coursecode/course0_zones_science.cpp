@@ -1,7 +1,6 @@
 #include "coursecode/course0_zones_science.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 
 #include "coursecode/course0_zones.h"
@@ -10,6 +9,7 @@
 #include "enums/play.h"
 #include "physics/ball_manager.h"
 #include "physics/play_field.h"
+#include "physics/zone_common.h"
 #include "physics/zones_cup.h"
 #include "physics/zones_events.h"
 #include "physics/zones_height.h"
@@ -27,7 +27,7 @@ void ShrinkAwayOffTheDeck(BallManager& ball) {
 }
 
 void SetStage(PlayField& course, int value) {
-    if (const std::span<int> slots = course.stateSlots(); !slots.empty()) slots[0] = value;
+    if (int* stage = Zones::StateSlot(course, 0)) *stage = value;
 }
 
 // The circuit: the first switch lights as the ball rolls onto it, every later one only when the
