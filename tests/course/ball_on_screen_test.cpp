@@ -124,11 +124,14 @@ TEST_F(BallOnScreen, TheDragNoticeGaugesATouchAimTooShortToPutt) {
     arrow.dispull_squash = 6;
     arrow.finDistMin = 5;
     arrow.ratio = 1;
+    course.xpball_screen = 500;
+    course.ypball_screen = 300;
     course.FingerNotice();
     const rt::Clip& notice = *course.fingernotice;
     ASSERT_TRUE(notice.visible());
     EXPECT_EQ(notice.currentFrame(), 2);
-    EXPECT_DOUBLE_EQ(notice.y(), course.ypball_screen - 120);
+    EXPECT_DOUBLE_EQ(notice.x(), 500);
+    EXPECT_DOUBLE_EQ(notice.y(), 180);  // 120 above the ball
     EXPECT_DOUBLE_EQ(notice.childNamed("gauge1")->x(), 11);  // half way to the shortest putt
     EXPECT_DOUBLE_EQ(notice.childNamed("gauge2")->x(), -11);
     EXPECT_DOUBLE_EQ(notice.childNamed("gaugeline")->scaleX(), 0.22);
