@@ -54,7 +54,7 @@ TEST(CourseEnd, TheRecordHoldsWhatTheBotPlayedFromTheFirstHole) {
         const fs::path input = fs::path(NF_TEST_DATA) / "replays" / file;
         const Reported bot = reported(input);
         const int endHole = static_cast<int>(bot.strokes.size());
-        std::vector<std::string> args = inputFileArgs(input);
+        std::vector<std::string> args = readInputFileHeader(input).args;
         ASSERT_FALSE(args.empty());
         args.insert(args.end(), {"--input", input.string()});
         const HeadlessExit run = runHeadlessProcess(folder.path(), args, "ball.log");

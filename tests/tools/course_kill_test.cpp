@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_P(CourseKill, ResumesAtTheLastDurablePointWithAReadableRecord) {
-    const std::vector<std::string> args = inputFileArgs(kInput);
+    const std::vector<std::string> args = readInputFileHeader(kInput).args;
     ASSERT_FALSE(args.empty()) << kInput;
     const int frames = framesOf(args);
     const Kill kill = GetParam();

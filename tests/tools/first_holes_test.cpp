@@ -58,7 +58,7 @@ TEST(FirstHoles, OneRunPlaysTheFirstThreeHolesAndBringsInTheFourth) {
     const int restOnHole4 = whole.presses[static_cast<std::size_t>(putts)] - 2;
 
     TestFolder folder;
-    std::vector<std::string> args = inputFileArgs(input);
+    std::vector<std::string> args = readInputFileHeader(input).args;
     ASSERT_FALSE(args.empty());
     for (std::size_t i = 0; i + 1 < args.size(); ++i)
         if (args[i] == "--frames") args[i + 1] = std::to_string(restOnHole4 + 5);

@@ -102,17 +102,23 @@ HolesDone holesDone(const std::vector<BallLogRow>& rows) {
     return done;
 }
 
-std::vector<std::string> inputFileArgs(const fs::path& file) {
-    std::vector<std::string> args;
+InputFileHeader readInputFileHeader(const fs::path& file) {
+    InputFileHeader header;
     std::ifstream in(file);
     for (std::string line; std::getline(in, line) && line.rfind("#", 0) == 0;) {
         std::istringstream words(line.substr(1));
         std::string key;
         words >> key;
         if (key == "args:")
-            for (std::string w; words >> w;) args.push_back(w);
+            for (std::string w; words >> w;) header.args.push_back(w);
+        else if (key == "strokes:")
+            words >> header.strokes;
+        else if (key == "holes:")
+            for (int n; words >> n;) header.holes.push_back(n);
+        else if (key == "end:")
+            std::getline(words >> std::ws, header.end);
     }
-    return args;
+    return header;
 }
 
 std::optional<nlohmann::json> readPlayerStore(const fs::path& folder, const std::string& player) {

@@ -40,8 +40,14 @@ struct HolesDone {
 };
 HolesDone holesDone(const std::vector<BallLogRow>& rows);
 
-// The arguments of a bot input file's "# args:" line.
-std::vector<std::string> inputFileArgs(const std::filesystem::path& file);
+// What a bot input file's header says, line by line.
+struct InputFileHeader {
+    std::vector<std::string> args;  // "# args:"
+    int strokes = -1;               // "# strokes:"
+    std::vector<int> holes;         // "# holes:" of a whole course: strokes per hole
+    std::string end;                // "# end:": "holed", or "rests FLOOR X Y" as the ball log writes them
+};
+InputFileHeader readInputFileHeader(const std::filesystem::path& file);
 
 // The player's store file in FOLDER/data, parsed; nothing when it is missing or does not parse.
 std::optional<nlohmann::json> readPlayerStore(const std::filesystem::path& folder, const std::string& player = "default");

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "headless_process.h"
 #include "runtime/app/headless_run.h"
 #include "shell/game_entry.h"
 #include "shell/shell_fixture.h"
@@ -22,32 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Replay {
-    std::vector<std::string> args;  // from the "# args:" line
-    int strokes = -1;               // from the "# strokes:" line
-    std::vector<int> holes;         // from the "# holes:" line of a whole course: strokes per hole
-    std::string end;                // "holed", or "rests FLOOR X Y" as the ball log writes them
-};
-
-Replay readHeader(const fs::path& file) {
-    Replay r;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line) && line.rfind("#", 0) == 0;) {
-        std::istringstream words(line.substr(1));
-        std::string key;
-        words >> key;
-        if (key == "args:")
-            for (std::string w; words >> w;) r.args.push_back(w);
-        else if (key == "strokes:")
-            words >> r.strokes;
-        else if (key == "holes:")
-            for (int n; words >> n;) r.holes.push_back(n);
-        else if (key == "end:")
-            std::getline(words >> std::ws, r.end);
-    }
-    return r;
-}
 
 // Strokes are the ball leaving a rest for play. A hole is holed on the frame the course's hole
 // moves on; the run is done when the last hole it set out to play is holed. Otherwise it ends
@@ -99,7 +74,7 @@ class BotReplay : public ::testing::TestWithParam<std::string> {};
 TEST_P(BotReplay, PlaysTheStrokesAndEndsAsTheBotReported) {
     const fs::path file = fs::path(NF_TEST_DATA) / "replays" / (GetParam() + ".txt");
     SCOPED_TRACE(file.filename().string() + " (after a change to play on purpose: tools/replays.sh)");
-    const Replay replay = readHeader(file);
+    const InputFileHeader replay = readInputFileHeader(file);
     ASSERT_GT(replay.strokes, 0);
     ASSERT_FALSE(replay.end.empty());
     TestFolder temp;
