@@ -53,6 +53,13 @@ cairo_surface_t* frameOf(int width) {
 
 
 // Median, 95th percentile and the reference beside them, in ms and as multiples of the reference.
+// One timed iteration: its time given to the benchmark (manual time) and kept for the percentiles.
+void timeIteration(benchmark::State& state, std::vector<double>& times, Clock::time_point start) {
+    const double ms = msSince(start);
+    state.SetIterationTime(ms / 1000);
+    times.push_back(ms);
+}
+
 void report(benchmark::State& state, const std::vector<double>& ms, double paint) {
     const double median = percentile(ms, 0.5), p95 = percentile(ms, 0.95);
     state.counters["median_ms"] = median;
@@ -273,9 +280,7 @@ void BM_CourseFrame(benchmark::State& state) {
         course.step();
         const auto start = Clock::now();
         drawFrame(renderer, course, frame);
-        const double ms = msSince(start);
-        state.SetIterationTime(ms / 1000);
-        times.push_back(ms);
+        timeIteration(state, times, start);
     }
     report(state, times, paint);
     cairo_surface_destroy(frame);
@@ -294,9 +299,7 @@ void BM_ThousandParticles(benchmark::State& state) {
         course.topUpParticles();
         const auto start = Clock::now();
         renderer.render(*course.particles, frame, designToFrame(frame));
-        const double ms = msSince(start);
-        state.SetIterationTime(ms / 1000);
-        times.push_back(ms);
+        timeIteration(state, times, start);
     }
     state.counters["live"] = nf::PManager::liveCount();
     report(state, times, paint);
@@ -321,9 +324,7 @@ void BM_ColourUnderPoint(benchmark::State& state) {
         sample.fillRect({0, 0, 1, 1}, 0);
         sample.draw(*course.greens, rt::Matrix::translation(-course.ball->x(), -course.ball->y() - 14));
         seen ^= sample.getPixel32(0, 0);
-        const double ms = msSince(start);
-        state.SetIterationTime(ms / 1000);
-        times.push_back(ms);
+        timeIteration(state, times, start);
         drawFrame(renderer, course, frame);
     }
     benchmark::DoNotOptimize(seen);
@@ -345,9 +346,7 @@ void BM_NewHoleFrame(benchmark::State& state) {
         course.step();
         const auto start = Clock::now();
         drawFrame(renderer, course, frame);
-        const double ms = msSince(start);
-        state.SetIterationTime(ms / 1000);
-        times.push_back(ms);
+        timeIteration(state, times, start);
         for (int i = 0; i < 3; ++i) {  // a few frames of play before the next hole
             course.step();
             drawFrame(renderer, course, frame);

@@ -5,6 +5,7 @@
 #include "enums/play.h"
 #include "physics/ball_manager.h"
 #include "physics/play_field.h"
+#include "physics/zone_common.h"
 #include "physics/zones_cup.h"
 #include "physics/zones_events.h"
 #include "physics/zones_lookup.h"
@@ -71,10 +72,11 @@ void Pipes(Course_ZonesBase& zones, PlayField& course, BallManager& ball) {
     Zones::ramp(course, ball, 4, "ramp01", 50, 2, true, true, 10);
     Zones::helix(course, ball, 6, "helix01", 100, -1, 90);
     zones.holeToPreviousPosition(course, ball, 6, 680, "water01", 0, 0, 0, 600, HoleType::water);
-    const auto slots = course.stateSlots();
-    if (Pipe(course, ball, "pipe01", 4, "ballstart02", 4, 300, 0.85 * ball.xv, 0, 0, 2200) && !slots.empty())
-        slots[0] = 1;
-    if (Pipe(course, ball, "pipe02", 6, "ballstart03", 7, 680, 0, 0.41, 10, 1500) && !slots.empty()) slots[0] = 2;
+    auto raiseStage = [&](int stage) {
+        if (int* slot = Zones::StateSlot(course, 0)) *slot = stage;
+    };
+    if (Pipe(course, ball, "pipe01", 4, "ballstart02", 4, 300, 0.85 * ball.xv, 0, 0, 2200)) raiseStage(1);
+    if (Pipe(course, ball, "pipe02", 6, "ballstart03", 7, 680, 0, 0.41, 10, 1500)) raiseStage(2);
 }
 
 }  // namespace

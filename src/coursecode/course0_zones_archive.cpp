@@ -7,6 +7,7 @@
 #include "enums/play.h"
 #include "physics/ball_manager.h"
 #include "physics/play_field.h"
+#include "physics/zone_common.h"
 #include "physics/zones_events.h"
 
 namespace nf {
@@ -29,8 +30,7 @@ void Course0ArchiveZones(PlayField& course, BallManager& ball, int archive) {
     DampenWhenSlowFly(ball, 0.99);
     if (archive == 0) return gridPass(course, ball, 8, 13, 1);
     if (archive == 1) return gridPass(course, ball, 8, 17, 1);
-    const auto slots = course.stateSlots();
-    const int stage = slots.empty() ? 0 : slots[0];
+    const int stage = Zones::SlotValue(course, 0);
     // The last grid's ninth chunk salvages itself, so only eight of its zones count.
     if (stage == 0) gridPass(course, ball, 4, 9, 1);
     if (stage == 1) gridPass(course, ball, 6, 9, 2);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <string>
 
 #include "coursecode/course0_zones.h"
@@ -11,6 +10,7 @@
 #include "enums/play.h"
 #include "physics/ball_manager.h"
 #include "physics/play_field.h"
+#include "physics/zone_common.h"
 #include "physics/zones_events.h"
 #include "physics/zones_height.h"
 #include "physics/zones_surface.h"
@@ -25,24 +25,23 @@ constexpr double kTowerX = -63, kTowerY = 115;
 // The hole's stage in slot 0; a course without a controller has no slots, and its stage stays 0.
 class Stage {
 public:
-    explicit Stage(std::span<int> slots) : slots_(slots) {}
-    operator int() const { return slots_.empty() ? 0 : slots_[0]; }
-    void operator=(int value) {
-        if (!slots_.empty()) slots_[0] = value;
-    }
-    void slot1(int value) {
-        if (slots_.size() > 1) slots_[1] = value;
-    }
+    explicit Stage(PlayField& course) : course_(course) {}
+    operator int() const { return Zones::SlotValue(course_, 0); }
+    void operator=(int value) { set(0, value); }
+    void slot1(int value) { set(1, value); }
 
 private:
-    std::span<int> slots_;
+    void set(int index, int value) {
+        if (int* slot = Zones::StateSlot(course_, index)) *slot = value;
+    }
+    PlayField& course_;
 };
 
 // Flying over the belt, as the belts see it: 5 or more over the surface under it.
 bool Flying(const BallManager& ball) { return ball.lelevation >= 5; }
 
 void Memorial(PlayField& course, BallManager& ball) {
-    Stage stage(course.stateSlots());
+    Stage stage(course);
     PullToCentre(course, ball, kTowerX, kTowerY, 430);
     Zones::conveyor(course, ball, 6, "conv0", 0, 0, 0.04);
     for (const char* belt : {"conv1", "conv2"}) Zones::conveyor(course, ball, 6, belt, 0.03, 0.04);
@@ -72,7 +71,7 @@ void Memorial(PlayField& course, BallManager& ball) {
 }
 
 void Tower(PlayField& course, BallManager& ball) {
-    Stage stage(course.stateSlots());
+    Stage stage(course);
     PullToCentre(course, ball, kTowerX, kTowerY);
     Zones::damp(course, ball, 9, "activate01", 0.06);
     Zones::activate(course, ball, 9, "activate01", 1);
@@ -89,7 +88,7 @@ void Tower(PlayField& course, BallManager& ball) {
 }
 
 void Magnets(PlayField& course, BallManager& ball) {
-    Stage stage(course.stateSlots());
+    Stage stage(course);
     if (ball.lelevation > 5) {
         ball.xv *= 0.9977;
         ball.yv *= 0.9977;
