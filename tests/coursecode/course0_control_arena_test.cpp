@@ -120,16 +120,22 @@ TEST_F(ArenaMachinery, TheCircuitResumedAtAStageShowsItsWallSwitchesAndFlagAtOnc
         int wallFrame, colstage;
         bool flag;
         int lastHidden;  // switches 1 to this are put out on the green and the board
+        const char* look;  // the board's label
+        const char* mask;  // from the next frame on, for the ball at rest at (-220, 180)
     } cases[] = {
-        {1, 2, 1, false, 0},
-        {4, 2, 1, false, 3},
-        {6, 3, 2, false, 5},
-        {9, 4, 3, true, 8},
-        {11, 5, 3, true, 10},
+        {1, 2, 1, false, 0, "b", "science1ab"},
+        {4, 2, 1, false, 3, "b", "science1ab"},
+        {6, 3, 2, false, 5, "c", "science1b"},
+        {9, 4, 3, true, 8, "d", "science1cb"},
+        {11, 5, 3, true, 10, "d", "science1cb"},
     };
     for (const auto& k : cases) {
-        Course& course = Resume(C0holes::science1, k.stage, 4, -220, -180);
+        Course& course = Resume(C0holes::science1, k.stage, 4, -220, 180);
         EXPECT_EQ(Gate(course, 4, "wall01"), k.wallFrame) << k.stage;
+        const rt::Clip* board = Part(course, "science1");
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->currentLabel(), k.look) << "the board's look at stage " << k.stage;
+        EXPECT_FALSE(board->isPlaying()) << k.stage;
         EXPECT_EQ(Control(course).colstage, k.colstage) << k.stage;
         EXPECT_EQ(course.flagpoint, k.flag) << k.stage;
         for (int n = 1; n <= 11; ++n) {
@@ -143,6 +149,9 @@ TEST_F(ArenaMachinery, TheCircuitResumedAtAStageShowsItsWallSwitchesAndFlagAtOnc
             EXPECT_EQ(lamp->visible(), n > k.lastHidden && !(n == 11 && k.lastHidden >= 10))
                 << "lamp " << n << " at stage " << k.stage;
         }
+        Step();
+        EXPECT_EQ(course.amask->currentLabel(), k.mask) << "the mask at stage " << k.stage;
+        EXPECT_EQ(board->currentLabel(), k.look) << "the board keeps its look at stage " << k.stage;
     }
 }
 
