@@ -53,9 +53,12 @@ constexpr int kStartCap = 900;    // frames for the hole to open and the ball to
 constexpr int kHoldFrames = 6;    // the press is held long enough for the release to fire
 constexpr int kStillFrames = 20;  // a ball not in play this long after the release never will be
 constexpr int kCourseEndFrames = 400;  // after the last drop: the result, the end section and its "complete"
-constexpr int kModeResting = 0, kModeInPlay = 1, kModeLost = 3;
+constexpr int kWaitCap = 1500;      // frames a route point that waits gives the course animation to stand
+constexpr int kModeResting = 0, kModeInPlay = 1, kModeCarried = 2, kModeLost = 3;
 constexpr double kFloorAway = 400;  // score of a floor between the ball and the route
 constexpr double kReach = 25;       // a route point is passed by a ball this near it
+constexpr double kFlying = 5;       // the ball this high over its surface has left the ground
+constexpr double kBounceTurn = 0.5; // radians the ball's heading turns in a frame where it strikes a wall
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "puttbot: %s\n", message.c_str());
@@ -65,8 +68,9 @@ int fail(const std::string& message) {
 // One line of the ball log (course/ball_log.h).
 struct LogLine {
     int frame = 0, mode = -1, floor = 0;
-    double x = 0, y = 0;
-    int hole = 0, stroke = 0;
+    double x = 0, y = 0, xv = 0, yv = 0, elevation = 0;
+    int hole = 0, stroke = 0, stage = 0;
+    bool playing = false;  // the course animation plays
     std::string where;  // "floor x y" as the log wrote them
 };
 
@@ -74,8 +78,9 @@ std::optional<LogLine> parseLine(const std::string& text) {
     std::istringstream row(text);
     LogLine l;
     std::string floor, x, y;
-    double z, xv, yv, zv, size, elevation;
-    if (!(row >> l.frame >> l.mode >> floor >> x >> y >> z >> xv >> yv >> zv >> size >> elevation >> l.hole >> l.stroke))
+    double z, zv, size;
+    if (!(row >> l.frame >> l.mode >> floor >> x >> y >> z >> l.xv >> l.yv >> zv >> size >> l.elevation >> l.hole >>
+          l.stroke >> l.stage >> l.playing))
         return std::nullopt;
     l.floor = std::atoi(floor.c_str());
     l.x = std::atof(x.c_str());
@@ -204,13 +209,37 @@ struct Goal {
     std::vector<greens::RoutePoint> way;
     std::vector<double> rest;  // rest[i]: the length of the way from point i to the cup
 
-    // Whether the ball rolling from (ax, ay) to (bx, by) on `floor` passes point `next`.
-    bool passes(std::size_t next, int floor, double ax, double ay, double bx, double by) const {
-        if (next + 1 >= way.size() || way[next].floor != floor) return false;  // the cup is holed, not passed
-        const double px = way[next].x, py = way[next].y;
-        const double len2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
-        const double t = len2 > 0 ? std::clamp(((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / len2, 0.0, 1.0) : 0;
-        return std::hypot(ax + t * (bx - ax) - px, ay + t * (by - ay) - py) <= kReach;
+    // Whether the ball going from log line `a` to `b` passes point `next`. A point with a stage
+    // is passed once the hole's stage stands there, wherever the ball is; a point to strike when
+    // the ball turns sharply (off the wall) near it; any other point when the ball rolls by it on
+    // its floor.
+    bool passes(std::size_t next, const LogLine& a, const LogLine& b) const {
+        if (next + 1 >= way.size()) return false;  // the cup is holed, not passed
+        const greens::RoutePoint& p = way[next];
+        if (p.stage > 0) return b.stage >= p.stage;
+        if (a.floor != b.floor || p.floor != b.floor) return false;
+        if (p.hit) {
+            const double turn = std::abs(std::remainder(std::atan2(b.yv, b.xv) - std::atan2(a.yv, a.xv), 2 * M_PI));
+            return std::hypot(b.x - p.x, b.y - p.y) <= kReach && std::hypot(a.xv, a.yv) > 0 && turn > kBounceTurn;
+        }
+        const double len2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+        const double t = len2 > 0 ? std::clamp(((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / len2, 0.0, 1.0) : 0;
+        return std::hypot(a.x + t * (b.x - a.x) - p.x, a.y + t * (b.y - a.y) - p.y) <= kReach;
+    }
+
+    // Whether the ball on line `l` strays from a leg to point `next` that keeps to the ground:
+    // off the point's floor (a pipe, a lift, a drop), carried, or flying.
+    bool strays(std::size_t next, const LogLine& l) const {
+        if (next >= way.size() || !way[next].ground) return false;
+        return l.floor != way[next].floor || l.mode == kModeCarried || l.elevation >= kFlying;
+    }
+
+    // Whether a putt that passed the points from `from` up to `to` (not included) waits for the
+    // course animation to stand before the next.
+    bool waits(std::size_t from, std::size_t to) const {
+        for (std::size_t i = from; i < to && i < way.size(); ++i)
+            if (way[i].wait) return true;
+        return false;
     }
 
     // The way still to go from the ball to the cup through the points from `next` on. Off the
@@ -245,12 +274,13 @@ struct Hole {
 // How a putt ended, followed line by line from its release.
 struct Outcome {
     bool holed = false, rested = false, lost = false, still = false;
+    bool strayed = false;  // it left a leg of the route that keeps to the ground
     int endFrame = 0;      // the frame the ball came to rest or dropped in
     int strokes = 0;       // the hole's strokes when it dropped in
     std::size_t next = 0;  // the first point of the goal's way not yet passed
     std::string where;     // where it rests
     double score = std::numeric_limits<double>::infinity();  // lower is better
-    bool decided() const { return holed || rested || lost || still; }
+    bool decided() const { return holed || rested || lost || still || strayed; }
 };
 
 // Where a putt is played from.
@@ -259,6 +289,7 @@ struct Start {
     int hole = 0;          // index
     std::size_t next = 0;  // the first point of the goal's way the ball has not passed
     int at = 0;            // the frame the press comes
+    double score = std::numeric_limits<double>::infinity();  // the way still to go from the rest
 };
 
 class Judge {
@@ -269,8 +300,8 @@ public:
     bool feed(const LogLine& l) {
         const int released = from_.at + kHoldFrames;
         if (o_.decided() || l.frame <= released) return o_.decided();
-        if (last_.frame > 0 && last_.floor == l.floor)
-            while (from_.goal->passes(next_, l.floor, last_.x, last_.y, l.x, l.y)) ++next_;
+        if (last_.frame > 0)
+            while (from_.goal->passes(next_, last_, l)) ++next_;
         if (l.hole != from_.hole) {
             o_.holed = true;
             o_.endFrame = l.frame;
@@ -278,6 +309,9 @@ public:
             o_.score = -1;
         } else if (l.mode == kModeLost) {
             o_.lost = true;
+            o_.endFrame = l.frame;
+        } else if (from_.goal->strays(next_, l)) {
+            o_.strayed = true;
             o_.endFrame = l.frame;
         } else if (l.mode == kModeInPlay) {
             moved_ = true;
@@ -320,8 +354,10 @@ Outcome playPutt(Player& player, const Start& from, const Putt& putt) {
     return judge.outcome();
 }
 
-// The same, in a forked copy of the game: the player is left as it was.
-Outcome tryPutt(Player& player, const Start& from, const Putt& putt) {
+// Runs `play` on a forked copy of the game and returns the text it gave back: the player is left
+// as it was (what the copy wrote to the ball log is skipped). Empty when the copy could not run.
+template <class Play>
+std::string forked(Player& player, Play&& play) {
     int channel[2];
     if (pipe(channel) != 0) return {};
     std::fflush(nullptr);
@@ -336,12 +372,7 @@ Outcome tryPutt(Player& player, const Start& from, const Putt& putt) {
         // The game's traces of a trial are noise; the putt played for real traces them once.
         const int quiet = open("/dev/null", O_WRONLY);
         if (quiet >= 0) dup2(quiet, 2);
-        const Outcome o = playPutt(player, from, putt);
-        std::ostringstream text;
-        text.precision(17);
-        text << o.holed << ' ' << o.rested << ' ' << o.lost << ' ' << o.still << ' ' << o.endFrame << ' ' << o.strokes
-             << ' ' << o.next << ' ' << o.score << '\n' << o.where;
-        const std::string out = text.str();
+        const std::string out = play();
         const ssize_t written = write(channel[1], out.data(), out.size());
         _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 1);
     }
@@ -353,10 +384,24 @@ Outcome tryPutt(Player& player, const Start& from, const Putt& putt) {
     int status = 0;
     waitpid(pid, &status, 0);
     player.skipTrials();
+    return text;
+}
+
+// The putt played in a forked copy of the game.
+Outcome tryPutt(Player& player, const Start& from, const Putt& putt) {
+    const std::string text = forked(player, [&] {
+        const Outcome o = playPutt(player, from, putt);
+        std::ostringstream out;
+        out.precision(17);
+        out << o.holed << ' ' << o.rested << ' ' << o.lost << ' ' << o.still << ' ' << o.strayed << ' ' << o.endFrame
+            << ' ' << o.strokes << ' ' << o.next << ' ' << o.score << '\n' << o.where;
+        return out.str();
+    });
     Outcome o;
     std::istringstream in(text);
     std::string score;
-    if (!(in >> o.holed >> o.rested >> o.lost >> o.still >> o.endFrame >> o.strokes >> o.next >> score)) return {};
+    if (!(in >> o.holed >> o.rested >> o.lost >> o.still >> o.strayed >> o.endFrame >> o.strokes >> o.next >> score))
+        return {};
     o.score = std::strtod(score.c_str(), nullptr);
     std::getline(in >> std::ws, o.where);
     return o;
@@ -367,12 +412,81 @@ struct Candidate {
     Outcome outcome;
 };
 
+// Steps the player from `from` until the course animation stands (a stage played to its end),
+// at most kWaitCap frames; the frame it stands on, or the last one stepped.
+int awaitStill(Player& player, int from) {
+    int last = from;
+    while (!player.done() && player.frame() <= from + kWaitCap) {
+        for (const LogLine& l : player.step()) {
+            last = l.frame;
+            if (l.frame > from && !l.playing) return l.frame;
+        }
+    }
+    return last;
+}
+
+Putt polar(double angle, double pull) {
+    pull = std::clamp(pull, 12.0, 240.0);
+    return Putt{pull * std::cos(angle), pull * std::sin(angle), {}};
+}
+
+constexpr int kAims = 16;
+constexpr double kProgress = 10;   // a putt that shortens the way by less makes no progress
+constexpr std::size_t kLookahead = 4;  // rests whose follow-up is searched when no putt makes progress
+constexpr double kApart = 20;      // two rests this near on one floor are one
+
+// Where the putt after `c` can bring the ball at best (-1: into the cup): `c` played in a forked
+// copy of the game, then from its rest the ring of aims. `trials` counts the follow-ups.
+double followUp(Player& player, const Start& from, const Candidate& c, const std::vector<double>& pulls, int& trials) {
+    const std::string text = forked(player, [&] {
+        const Outcome o = playPutt(player, from, c.putt);
+        double best = std::numeric_limits<double>::infinity();
+        int tried = 0;
+        if (o.holed) best = -1;
+        if (o.rested) {
+            Start then = from;
+            then.next = o.next;
+            then.at = (from.goal->waits(from.next, o.next) ? awaitStill(player, o.endFrame) : o.endFrame) + 2;
+            for (int i = 0; i < kAims && best > -1; ++i)
+                for (double pull : pulls) {
+                    ++tried;
+                    const Outcome f = tryPutt(player, then, polar(2 * M_PI * i / kAims, pull));
+                    if (f.holed) {
+                        best = -1;
+                        break;
+                    }
+                    if (f.rested) best = std::min(best, f.score);
+                }
+        }
+        std::ostringstream out;
+        out.precision(17);
+        out << tried << ' ' << best;
+        return out.str();
+    });
+    std::istringstream in(text);
+    int n = 0;
+    std::string best;
+    if (!(in >> n >> best)) return std::numeric_limits<double>::infinity();
+    trials += n;
+    return std::strtod(best.c_str(), nullptr);
+}
+
+// "floor x y" of two rests: the same place, or near enough to be.
+bool sameRest(const std::string& a, const std::string& b) {
+    std::istringstream ia(a), ib(b);
+    int fa = 0, fb = 0;
+    double xa = 0, ya = 0, xb = 0, yb = 0;
+    if (!(ia >> fa >> xa >> ya) || !(ib >> fb >> xb >> yb)) return a == b;
+    return fa == fb && std::hypot(xa - xb, ya - yb) <= kApart;
+}
+
 // The putt to play from `from`: a hint first (a putt that played well here before, taken at once
-// when it ends as it did then), then a ring
-// of aims at four pulls, then finer aims and pulls around the best two. A putt that holes the ball
-// ends the search.
+// when it ends as it did then), then a ring of aims at four pulls, then finer aims and pulls
+// around the best two. A putt that holes the ball ends the search. When none gets the ball on
+// along the route (a wall in the way, a ledge to get round), with `lookahead` the best few rests
+// are weighed by the best putt from each, so the bot sets the ball up for the stroke after.
 std::optional<Candidate> search(Player& player, const Start& from, const std::vector<Putt>& hints,
-                                const std::vector<double>& pulls, int& trials, bool verbose) {
+                                const std::vector<double>& pulls, int& trials, bool lookahead, bool verbose) {
     std::vector<Candidate> tried;
     std::set<std::pair<long, long>> seen;  // drags as the input file writes them
     auto holed = [&] { return !tried.empty() && tried.front().outcome.holed; };
@@ -382,17 +496,17 @@ std::optional<Candidate> search(Player& player, const Start& from, const std::ve
         Candidate c{p, tryPutt(player, from, p)};
         if (verbose)
             std::fprintf(stderr, "  trial at %d: drag %.0f %.0f: %s %s score %.1f\n", from.at, p.dx, p.dy,
-                         c.outcome.holed ? "holed" : c.outcome.rested ? "rests" : c.outcome.lost ? "lost"
-                                                   : c.outcome.still  ? "still" : "rolling",
+                         c.outcome.holed     ? "holed"
+                         : c.outcome.rested  ? "rests"
+                         : c.outcome.lost    ? "lost"
+                         : c.outcome.still   ? "still"
+                         : c.outcome.strayed ? "strays off the ground"
+                                             : "rolling",
                          c.outcome.where.c_str(), c.outcome.score);
         if (!c.outcome.holed && !c.outcome.rested) return;
         tried.push_back(c);
         std::stable_sort(tried.begin(), tried.end(),
                          [](const Candidate& a, const Candidate& b) { return a.outcome.score < b.outcome.score; });
-    };
-    auto polar = [](double angle, double pull) {
-        pull = std::clamp(pull, 12.0, 240.0);
-        return Putt{pull * std::cos(angle), pull * std::sin(angle), {}};
     };
     for (const Putt& h : hints) {
         consider(h);
@@ -403,7 +517,6 @@ std::optional<Candidate> search(Player& player, const Start& from, const std::ve
         if (same != tried.end() && !h.then.empty() && h.then == (same->outcome.holed ? "holed" : "rests " + same->outcome.where))
             return *same;
     }
-    constexpr int kAims = 16;
     for (int i = 0; i < kAims && !holed(); ++i)
         for (double pull : pulls) consider(polar(2 * M_PI * i / kAims, pull));
     // Refine the best two, each step going on from the best putt found around it.
@@ -427,6 +540,25 @@ std::optional<Candidate> search(Player& player, const Start& from, const std::ve
         }
     }
     if (tried.empty()) return std::nullopt;
+    // No putt gets on: the best few rests, each scored by the best putt from it instead.
+    if (lookahead && !holed() && tried.front().outcome.score > from.score - kProgress) {
+        std::vector<const Candidate*> rests;
+        for (const Candidate& c : tried) {
+            if (rests.size() >= kLookahead) break;
+            if (std::none_of(rests.begin(), rests.end(), [&](const Candidate* r) { return sameRest(r->outcome.where, c.outcome.where); }))
+                rests.push_back(&c);
+        }
+        const Candidate* chosen = nullptr;
+        double best = std::numeric_limits<double>::infinity();
+        for (const Candidate* c : rests) {
+            const double then = followUp(player, from, *c, pulls, trials);
+            if (verbose)
+                std::fprintf(stderr, "  lookahead at %d: drag %.0f %.0f rests %s, then at best %.1f\n", from.at, c->putt.dx,
+                             c->putt.dy, c->outcome.where.c_str(), then);
+            if (then < best) best = then, chosen = c;
+        }
+        if (chosen) return *chosen;
+    }
     return tried.front();
 }
 
@@ -470,6 +602,9 @@ std::optional<LogLine> awaitRest(Player& player, int from, int hole, int cap) {
     return std::nullopt;
 }
 
+// Seconds of one core a hole may have used and still weigh the rests by their follow-ups.
+constexpr double kLookaheadCpu = 12;
+
 // Plays holes from `first` (index) on in one session: one hole, or with `whole` the course to its
 // end. `hints[hole index]` are the putts that played well on a hole before, stroke by stroke.
 HoleResult playHoles(const Settings& s, const std::string& course, const std::vector<Hole>& holes, int first,
@@ -492,10 +627,12 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
     std::optional<LogLine> rest = awaitRest(player, 0, hole, kStartCap);
     Goal goal;
     Start from;
+    double holeCpuStarted = cpuStarted;
     auto startHole = [&] {
         const Hole& h = holes[static_cast<std::size_t>(hole)];
         goal = makeGoal(h.route, h.cup);
-        from = {&goal, hole, 0, 0};
+        from = {&goal, hole, 0, 0, goal.distance(0, rest->floor, rest->x, rest->y)};
+        holeCpuStarted = cpuSeconds();
     };
     if (rest) startHole();
     while (rest && strokes < s.maxStrokes) {
@@ -503,7 +640,8 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
         std::vector<Putt> hint;
         const auto& known = hints[static_cast<std::size_t>(hole)];
         if (static_cast<std::size_t>(strokes) < known.size()) hint.push_back(known[static_cast<std::size_t>(strokes)]);
-        const auto best = search(player, from, hint, pulls, r.trials, s.verbose);
+        const bool lookahead = cpuSeconds() - holeCpuStarted < kLookaheadCpu;
+        const auto best = search(player, from, hint, pulls, r.trials, lookahead, s.verbose);
         if (!best) break;  // no putt brings the ball to rest
         const Outcome o = playPutt(player, from, best->putt);
         if (o.endFrame != best->outcome.endFrame || o.holed != best->outcome.holed || o.where != best->outcome.where)
@@ -526,8 +664,10 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
             continue;
         }
         if (!o.rested) break;
-        rest->frame = o.endFrame;
+        rest->frame = goal.waits(from.next, o.next) ? awaitStill(player, o.endFrame) : o.endFrame;
+        r.frames = rest->frame + 1;
         from.next = o.next;
+        from.score = o.score;
         r.where = o.where;
     }
     r.input = played.str();

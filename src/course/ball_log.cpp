@@ -11,7 +11,7 @@ BallLog::BallLog(const std::filesystem::path& file) : file_(file), out_(file, st
 void BallLog::Frame(int frame, int mode, const BallLogLine& b) {
     if (out_.good()) {
         out_ << frame << ' ' << mode << ' ' << b.floor << ' ' << b.x << ' ' << b.y << ' ' << b.z << ' ' << b.xv
-             << ' ' << b.yv << ' ' << b.zv << ' ' << b.size << ' ' << b.elevation << ' ' << b.hole << ' ' << b.stroke << '\n';
+             << ' ' << b.yv << ' ' << b.zv << ' ' << b.size << ' ' << b.elevation << ' ' << b.hole << ' ' << b.stroke << ' ' << b.stage << ' ' << (b.playing ? 1 : 0) << '\n';
         out_.flush();
     }
     if (!out_.good() && !traced_) {

@@ -58,7 +58,8 @@ void Course::Update() {
         if (parts_.ballLog) {
             parts_.ballLog->Frame(ShellState::inc, mode,
                                   {ball.cfloor, ball.xp, ball.yp, ball.zp, ball.xv, ball.yv, ball.zv, ball.size,
-                                   ball.lelevation, current_hole, ball.stroke});
+                                   ball.lelevation, current_hole, ball.stroke, stateSlots().empty() ? 0 : stateSlots()[0],
+                                   animcontrol && animcontrol->animation && animcontrol->animation->isPlaying()});
         }
         ++sessionFrame;
         Camera();

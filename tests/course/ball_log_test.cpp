@@ -18,13 +18,13 @@ TEST(BallLog, OneLineAFrameInTheDocumentedOrder) {
     {
         std::ofstream(file) << "an older run\n";
         BallLog log(file);
-        log.Frame(7, 1, {3, -140.5, 22.25, 312, 1.5, -0.125, 2, 0.75, 12, 4, 2});
-        log.Frame(8, 0, {3, -139, 22, 300, 0, 0, 0, 1, 0, 5, 0});
+        log.Frame(7, 1, {3, -140.5, 22.25, 312, 1.5, -0.125, 2, 0.75, 12, 4, 2, 3, true});
+        log.Frame(8, 0, {3, -139, 22, 300, 0, 0, 0, 1, 0, 5, 0, 0, false});
     }
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), "7 1 3 -140.5 22.25 312 1.5 -0.125 2 0.75 12 4 2\n8 0 3 -139 22 300 0 0 0 1 0 5 0\n");
+    EXPECT_EQ(text.str(), "7 1 3 -140.5 22.25 312 1.5 -0.125 2 0.75 12 4 2 3 1\n8 0 3 -139 22 300 0 0 0 1 0 5 0 0 0\n");
     std::filesystem::remove(file);
 }
 

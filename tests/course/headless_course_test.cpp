@@ -54,7 +54,7 @@ TEST_F(HeadlessCourse, ACourseAskedForOpensOnceTheGateOpensAndLogsTheBallEachFra
         std::istringstream in(line);
         std::vector<double> fields;
         for (double v; in >> v;) fields.push_back(v);
-        EXPECT_EQ(fields.size(), 13u) << line;
+        EXPECT_EQ(fields.size(), 15u) << line;
         lines.push_back(fields);
     }
     // The course opened at the start gate, well before the last frame, and logged every frame.

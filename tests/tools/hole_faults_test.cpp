@@ -87,6 +87,24 @@ TEST_F(HoleFaults, BrokenHolesNameFileHoleAndElement) {
          "keep/rainforest1.json: rainforest1: cup: lies off the ground of floor 4, the hole table's cup floor"},
         {R"({"route": [{"floor": 4, "x": 0, "y": 0}, {"floor": 5, "x": 0, "y": 0}]})",
          "keep/rainforest1.json: rainforest1: route[1]: lies off the ground of floor 5"},
+        {R"({"route": [{"floor": 4, "x": 0, "y": 0, "ground": 1}]})",
+         "keep/rainforest1.json: rainforest1: route[0]: \"ground\" must be true or false"},
+        {R"({"route": [{"floor": 4, "x": 0, "y": 0, "stage": 101}]})",
+         "keep/rainforest1.json: rainforest1: route[0]: \"stage\" must lie in 0..100"},
+        {R"({"route": [{"floor": 4, "x": 0, "y": 0, "stage": 1.5}]})",
+         "keep/rainforest1.json: rainforest1: route[0]: \"stage\" must be a whole number"},
+        {R"({"route": [{"floor": 4, "x": 0, "y": 0, "wait": "stage"}]})",
+         "keep/rainforest1.json: rainforest1: route[0]: \"wait\" must be true or false"},
+        {R"({"route": [{"floor": 4, "x": 0, "y": 0, "waits": true}]})",
+         "keep/rainforest1.json: rainforest1: route[0]: unknown field \"waits\""},
+        {R"({"route": [{"floor": 4, "x": 100, "y": 0, "hit": true, "ground": true}]})",
+         "keep/rainforest1.json: rainforest1: route[0]: a point to strike on a wall is not reached along the ground"},
+        {R"({"route": [{"floor": 4, "x": 0, "y": 0}, {"floor": 4, "x": 50, "y": 50, "hit": true}]})",
+         "keep/rainforest1.json: rainforest1: route[1]: lies on no wall of floor 4 (nor within 20 of one) to strike"},
+        {R"({"route": [{"floor": 4, "x": 125, "y": 0, "hit": true}]})",
+         "keep/rainforest1.json: rainforest1: route[0]: lies on no wall of floor 4 (nor within 20 of one) to strike"},
+        {R"({"walls": [{"floor": 5, "rect": [0, 0, 10, 10]}], "route": [{"floor": 4, "x": 5, "y": 5, "hit": true}]})",
+         "keep/rainforest1.json: rainforest1: route[0]: lies on no wall of floor 4 (nor within 20 of one) to strike"},
         {R"({"floors": [{"floor": 5, "ground": [{"rect": [-100, -100, 200, 200]}]}]})",
          "keep/rainforest1.json: rainforest1: cup: lies off the ground of floor 4, the hole table's cup floor"},
         {R"({"starts": [{"name": "ballstart02", "floor": 4, "x": 0, "y": 0}]})",
@@ -159,6 +177,68 @@ TEST_F(HoleFaults, BrokenHolesNameFileHoleAndElement) {
         json hole = kGoodHole;
         hole.merge_patch(json::parse(c.patch));
         EXPECT_EQ(faultOf(hole.dump()), c.fault) << c.patch;
+    }
+}
+
+TEST_F(HoleFaults, RoutePointsToStrikeLieOnAWallOrTheGroundsEdge) {
+    // Ground from -100 to 100 on floor 4, a wall piece across (-10..10, 30..34) and a gate at the
+    // left edge; each point to strike lies on one of them or within 20 units.
+    json hole = kGoodHole;
+    hole["zones"] = json::parse(R"([{"name": "gate1", "kind": "zone", "floor": 4, "x": -80, "y": 0}])");
+    hole["walls"] = json::parse(R"([{"floor": 4, "rect": [-10, 30, 20, 4]}])");
+    hole["temps"] = json::parse(R"([{"name": "gate1", "floor": 4, "rect": [-60, -20, 4, 40]}])");
+    hole["route"] = json::parse(R"([
+        {"floor": 4, "x": 0, "y": 32, "hit": true},
+        {"floor": 4, "x": 0, "y": 52, "hit": true, "stage": 3, "wait": true},
+        {"floor": 4, "x": -58, "y": 0, "hit": true},
+        {"floor": 4, "x": 100, "y": 10, "hit": true},
+        {"floor": 4, "x": 85, "y": -90, "hit": true},
+        {"floor": 4, "x": 0, "y": -50, "ground": true, "stage": 4}])");
+    EXPECT_EQ(faultOf(hole.dump()), "");
+    const greens::HoleSource parsed = greens::parseHole(hole.dump(), "keep/rainforest1.json", location);
+    ASSERT_EQ(parsed.route.size(), 6u);
+    EXPECT_TRUE(parsed.route[1].hit);
+    EXPECT_EQ(parsed.route[1].stage, 3);
+    EXPECT_TRUE(parsed.route[1].wait);
+    EXPECT_FALSE(parsed.route[0].wait);
+    EXPECT_TRUE(parsed.route[5].ground);
+    EXPECT_FALSE(parsed.route[5].hit);
+    EXPECT_EQ(parsed.route[5].stage, 4);
+}
+
+TEST_F(HoleFaults, AFieldGivenTwiceInOneObjectIsAFault) {
+    // The parser alone keeps the second silently; the author's first value would be lost.
+    struct Case {
+        const char* text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"({"hole": "rainforest1", "hole": "rainforest2"})",
+         "keep/rainforest1.json: -: hole: the field \"hole\" is given twice"},
+        {R"({"hole": "rainforest1", "floors": [{"floor": 4, "ground": [{"rect": [-100, -100, 200, 200]}], "floor": 5}]})",
+         "keep/rainforest1.json: -: floors[0]: the field \"floor\" is given twice"},
+        {R"({"hole": "rainforest1", "floors": [{"floor": 4, "ground": [{"rect": [0, 0, 1, 1]}, {"rect": [0, 0, 1, 1], "rect": [0, 0, 2, 2]}]}]})",
+         "keep/rainforest1.json: -: floors[0].ground[1]: the field \"rect\" is given twice"},
+        {R"({"hole": "rainforest1", "route": [{"floor": 4, "x": 0, "y": 0}, 7, [1, 2], {"floor": 4, "x": 1, "x": 2}]})",
+         "keep/rainforest1.json: -: route[3]: the field \"x\" is given twice"},
+        {R"({"hole": "rainforest1", "machinery": {"props": [], "cues": [], "props": []}})",
+         "keep/rainforest1.json: -: machinery: the field \"props\" is given twice"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(faultOf(c.text), c.fault) << c.text;
+    // The same key in two objects, or a value that reads like a key, is no fault.
+    json hole = kGoodHole;
+    hole["route"] = json::parse(R"([{"floor": 4, "x": 0, "y": 0}, {"floor": 4, "x": 10, "y": 0}])");
+    hole["machinery"]["cues"] = json::parse(R"([{"label": "floor", "frame": 3}])");
+    EXPECT_EQ(faultOf(hole.dump()), "");
+}
+
+TEST_F(HoleFaults, ALocationFileWithAFieldGivenTwiceIsRefused) {
+    write("location.json", std::string(kLocation).insert(1, R"("mask": "Other", )"));
+    try {
+        greens::loadLocation((folder / "keep").string());
+        FAIL() << "a location with a field given twice loaded";
+    } catch (const greens::SourceFault& f) {
+        EXPECT_STREQ(f.what(), "keep/location.json: -: location: the field \"mask\" is given twice");
     }
 }
 

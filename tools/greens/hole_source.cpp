@@ -1,8 +1,10 @@
 #include "greens/hole_source.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -37,6 +39,23 @@ const std::set<std::string> kLooks = {"none", "ramp", "bowl",  "magnet", "rough"
                                       "cup",  "tee",  "canopy"};
 const std::set<std::string> kShapes = {"box", "disc", "ramp", "round", "points"};
 const std::set<std::string> kMotions = {"sway", "drop", "spin", "slide"};
+
+// The highest value a hole's stage takes (the machinery keeps 101 numbered states).
+constexpr int kHighestStage = 100;
+// A point to strike may lie this far off a wall: the ball's centre stops short of the wall.
+constexpr double kWallReach = 20;
+
+// The distance from `p` to the nearest side of the closed polygon.
+double distanceToEdge(const Polygon& polygon, Point p) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+        const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+        nearest = std::min(nearest, std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y));
+    }
+    return nearest;
+}
 
 const KindInfo* kindInfo(const std::string& kind) {
     for (const KindInfo& k : kKinds)
@@ -193,9 +212,72 @@ std::string slurp(const fs::path& path, const std::string& name) {
     return s.str();
 }
 
-json parseJson(const std::string& text, const std::string& file) {
+// Where the parser stands: one entry per open object or list, with the key or the index it is
+// reading, so a key given twice is named by the element that holds it ("floors[0].ground[1]").
+// The parser alone would keep the last of the two silently, and the author's first would be lost.
+class KeyChecker {
+public:
+    struct Twice {
+        std::string element, key;
+    };
+
+    explicit KeyChecker(std::string root) : root_(std::move(root)) {}
+
+    bool operator()(int, json::parse_event_t event, json& parsed) {
+        using E = json::parse_event_t;
+        switch (event) {
+            case E::object_start:
+            case E::array_start:
+                open_.push_back({event == E::object_start, "", 0, {}});
+                break;
+            case E::key: {
+                Open& o = open_.back();
+                o.key = parsed.get<std::string>();
+                if (!o.keys.insert(o.key).second) throw Twice{element(), o.key};
+                break;
+            }
+            case E::object_end:
+            case E::array_end:
+                open_.pop_back();
+                elementDone();
+                break;
+            case E::value:
+                elementDone();
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Open {
+        bool object;
+        std::string key;  // of an object: the key being read
+        int index;        // of a list: the element being read
+        std::set<std::string> keys;
+    };
+    void elementDone() {
+        if (!open_.empty() && !open_.back().object) ++open_.back().index;
+    }
+    // The open object's name: the file's own object by its root name, else its path of keys and indices.
+    std::string element() const {
+        std::string path;
+        for (size_t i = 0; i + 1 < open_.size(); ++i) {
+            const Open& o = open_[i];
+            if (o.object) path += (path.empty() ? "" : ".") + o.key;
+            else path += "[" + std::to_string(o.index) + "]";
+        }
+        return path.empty() ? root_ : path;
+    }
+    std::string root_;
+    std::vector<Open> open_;
+};
+
+// `root` names the file's own object in faults ("hole", "location").
+json parseJson(const std::string& text, const std::string& file, const std::string& root) {
     try {
-        return json::parse(text);
+        return json::parse(text, KeyChecker(root));
+    } catch (const KeyChecker::Twice& t) {
+        throw SourceFault(file, "-", t.element, "the field \"" + t.key + "\" is given twice");
     } catch (const json::parse_error& e) {
         // Name the line, not only the byte, so the author goes straight to it.
         const size_t at = std::min(e.byte == 0 ? 0 : e.byte - 1, text.size());
@@ -389,6 +471,13 @@ void readRoute(Reader& r, HoleSource& hole) {
         point.floor = p.floor();
         point.x = p.num("x");
         point.y = p.num("y");
+        point.ground = p.flag("ground", false);
+        point.hit = p.flag("hit", false);
+        point.stage = p.integer("stage", 0);
+        if (point.stage < 0 || point.stage > kHighestStage)
+            p.fail("\"stage\" must lie in 0.." + std::to_string(kHighestStage));
+        point.wait = p.flag("wait", false);
+        if (point.hit && point.ground) p.fail("a point to strike on a wall is not reached along the ground");
         hole.route.push_back(point);
     });
 }
@@ -505,9 +594,29 @@ void checkHole(const HoleSource& hole, const HoleRow& row) {
     if (!onGround(cup.floor, {cup.x, cup.y}))
         fault("cup", "lies off the ground of floor " + std::to_string(cup.floor) + ", the hole table's cup floor");
 
-    for (size_t i = 0; i < hole.route.size(); ++i)
-        if (!onGround(hole.route[i].floor, {hole.route[i].x, hole.route[i].y}))
-            fault("route[" + std::to_string(i) + "]", "lies off the ground of floor " + std::to_string(hole.route[i].floor));
+    // A point to strike lies on a wall, a gate or the ground's edge of its floor; the others on the ground.
+    auto nearWall = [&](int floor, Point p) {
+        auto near = [&](const Polygon& edge) { return distanceToEdge(edge, p) <= kWallReach; };
+        auto onPiece = [&](const Polygon& piece) { return insidePolygon(piece, p) || near(piece); };
+        for (const WallSource& w : hole.walls)
+            if (w.floor == floor && std::any_of(w.pieces.begin(), w.pieces.end(), onPiece)) return true;
+        for (const TempSource& t : hole.temps)
+            if (t.floor == floor && std::any_of(t.pieces.begin(), t.pieces.end(), onPiece)) return true;
+        const FloorSource* f = hole.floor(floor);
+        if (!f) return false;
+        for (const Outline& o : f->restingGround())
+            if (near(o.outer) || std::any_of(o.cuts.begin(), o.cuts.end(), near)) return true;
+        return false;
+    };
+    for (size_t i = 0; i < hole.route.size(); ++i) {
+        const RoutePoint& point = hole.route[i];
+        const std::string element = "route[" + std::to_string(i) + "]";
+        if (point.hit && !nearWall(point.floor, {point.x, point.y}))
+            fault(element, "lies on no wall of floor " + std::to_string(point.floor) + " (nor within " +
+                               number(kWallReach) + " of one) to strike");
+        if (!point.hit && !onGround(point.floor, {point.x, point.y}))
+            fault(element, "lies off the ground of floor " + std::to_string(point.floor));
+    }
 
     // Zones act on their floor's ground; only the cup and the starts are checked by their own rules.
     for (const ZoneSource& z : hole.zones)
@@ -600,7 +709,7 @@ const FloorSource* HoleSource::floor(int n) const {
 }
 
 HoleSource parseHole(const std::string& text, const std::string& file, const LocationSource& location) {
-    const json j = parseJson(text, file);
+    const json j = parseJson(text, file, "hole");
     std::string name = j.is_object() && j.contains("hole") && j["hole"].is_string() ? j["hole"].get<std::string>() : "-";
     Reader r(j, file, name, "hole");
     HoleSource hole;
@@ -627,7 +736,7 @@ LocationSource loadLocation(const std::string& folder) {
     loc.folder = folder;
     loc.file = (fs::path(folder) / "location.json").string();
     const std::string shown = fs::path(folder).filename().string() + "/location.json";
-    const json j = parseJson(slurp(loc.file, shown), shown);
+    const json j = parseJson(slurp(loc.file, shown), shown, "location");
     Reader r(j, shown, "-", "location");
     loc.location = r.integer("location");
     if (loc.location < 0 || loc.location > 2) r.fail("\"location\" must be a story location 0..2");

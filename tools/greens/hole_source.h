@@ -149,6 +149,10 @@ struct MaskSource {
 struct RoutePoint {
     int floor = 0;
     double x = 0, y = 0;
+    bool ground = false;  // the way to it keeps to its floor's ground: no flight, no pipe, no drop
+    bool hit = false;     // a point on a wall, to strike rather than roll over
+    int stage = 0;        // above 0: passed once the hole's stage (state slot 0) stands at this or more
+    bool wait = false;    // once passed, the next putt waits for the course animation to stand still
 };
 
 struct HoleSource {
