@@ -176,7 +176,6 @@ public:
     // --- scene ---
     std::shared_ptr<rt::Clip> abstractBG;  // trips
     std::shared_ptr<rt::Container> camera;
-    std::shared_ptr<rt::Clip> animation;
     std::unique_ptr<Course_ControlBase> animcontrol;
     std::shared_ptr<rt::Clip> amask;
     std::vector<std::shared_ptr<rt::DisplayObject>> floorBitmaps;
