@@ -1,12 +1,16 @@
 // The keep's machinery on the arena and science holes, driving the built course animation.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/course_record.h"
 #include "core/sfx.h"
 #include "course/course.h"
+#include "course/course_maker.h"
 #include "coursecode/course0_control.h"
+#include "coursecode/course0_zones.h"
 #include "coursecode/keep_machinery_fixture.h"
 #include "enums/collections.h"
 #include "enums/courses.h"
@@ -112,6 +116,51 @@ TEST_F(ArenaMachinery, TheStadiumResumedAtAStageShowsItsCrowdAndBarriersAtOnce) 
     ASSERT_EQ(terrace.mode, Mode::resting);
     terrace.Update();
     EXPECT_EQ(Gate(terrace, 5, "wall03"), 2);
+}
+
+// The machinery with the keep's zone rows at work too, as in play.
+class ArenaInPlay : public ArenaMachinery {
+protected:
+    ArenaInPlay() {
+        auto makers = std::make_shared<CourseMakers>();
+        makers->controls["Course0_Control"] = [](std::shared_ptr<rt::Clip> art) {
+            return std::make_unique<Course0_Control>(std::move(art));
+        };
+        makers->zones["Course0_Zones"] = [] { return std::make_unique<Course0_Zones>(); };
+        main.makers.course = CourseMaker(makers, nullptr);
+    }
+};
+
+TEST_F(ArenaInPlay, TheLionsOpenAgainAfterEveryShut) {
+    Course& course = Open(C0holes::arena2);
+    for (int i = 0; i < 900 && course.mode != Mode::resting; ++i) Step();
+    ASSERT_EQ(course.mode, Mode::resting) << "the ball lies on the tee, beyond the front rail";
+    // Two periods of 1700 ms (51 frames each): every mouth opens twice and shuts twice, its head
+    // playing each pass, never left standing on the end of its last "shut".
+    struct Head {
+        const rt::Clip* clip;
+        int opens = 0, shuts = 0, was = 1;
+    };
+    std::vector<Head> heads;
+    for (int n = 1; n <= 6; ++n) {
+        const rt::Clip* clip = Part(course, "arena2.lion" + std::to_string(n));
+        ASSERT_NE(clip, nullptr) << n;
+        heads.push_back({clip, 0, 0, clip->currentFrame()});
+    }
+    const int shutFrame = heads[0].clip->frameOfLabel("shut");
+    for (int i = 0; i < 102; ++i) {
+        Step();
+        for (Head& h : heads) {
+            const int now = h.clip->currentFrame();
+            if (h.was == 1 && now > 1) ++h.opens;
+            if (h.was < shutFrame && now >= shutFrame) ++h.shuts;
+            h.was = now;
+        }
+    }
+    for (std::size_t n = 0; n < heads.size(); ++n) {
+        EXPECT_EQ(heads[n].opens, 2) << "lion " << n + 1;
+        EXPECT_EQ(heads[n].shuts, 2) << "lion " << n + 1;
+    }
 }
 
 TEST_F(ArenaMachinery, TheCircuitResumedAtAStageShowsItsWallSwitchesAndFlagAtOnce) {

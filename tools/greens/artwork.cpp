@@ -144,7 +144,7 @@ Json layerSymbol(const std::string& name, const LayerSource* source, Json childr
     Json symbol = {{"name", name}, {"kind", "clip"}};
     if (source && source->frames > 1) {
         symbol["totalFrames"] = source->frames;
-        addTimeline(symbol, source->frames, source->labels);
+        addTimeline(symbol, source->frames, source->labels, false);
     }
     symbol["children"] = std::move(children);
     return symbol;

@@ -533,6 +533,8 @@ void readMachinery(Reader& r, HoleSource& hole, const LocationSource& location) 
         if (prop.frames > 1 && prop.name.empty()) p.fail("a machinery clip needs a name");
         if (p.has("slide")) prop.slide = p.point(p.at("slide"));
         prop.labels = readLabels(p, prop.frames);
+        prop.rewinds = p.flag("rewinds", false);
+        if (prop.rewinds && prop.frames < 2) p.fail("\"rewinds\" needs a timeline: \"frames\" above 1");
         hole.props.push_back(std::move(prop));
     });
 

@@ -109,6 +109,7 @@ struct PropSource {
     std::string motion;   // for machinery clips: sway, drop, spin, slide
     Point slide;          // model offset a "slide" moves by
     std::vector<ClipLabel> labels;  // of a machinery clip's timeline
+    bool rewinds = false;  // its last frame takes it back to rest on frame 1, to be played again
 
     // How the hole's other props name it as their parent: "name", or "parent.name" inside another.
     std::string path() const;

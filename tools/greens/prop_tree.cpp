@@ -2,8 +2,9 @@
 
 namespace greens {
 
-void addTimeline(Json& clip, int frames, const std::vector<ClipLabel>& labels) {
-    Json named = Json::object(), actions = {{"1", "stop"}, {std::to_string(frames), "stop"}};
+void addTimeline(Json& clip, int frames, const std::vector<ClipLabel>& labels, bool rewinds) {
+    Json named = Json::object(), actions = {{"1", "stop"}};
+    actions[std::to_string(frames)] = rewinds ? Json{{"gotoAndStop", 1}} : Json("stop");
     for (const ClipLabel& l : labels) {
         named[l.label] = l.frame;
         if (l.stop) actions[std::to_string(l.frame)] = "stop";

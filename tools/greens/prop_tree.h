@@ -16,8 +16,9 @@
 namespace greens {
 
 // Frames of a clip's own timeline: "stop" on frame 1, on its last frame and at every label that
-// stops it; the labels themselves when there are any.
-void addTimeline(Json& clip, int frames, const std::vector<ClipLabel>& labels);
+// stops it; the labels themselves when there are any. A clip that rewinds goes from its last frame
+// back to rest on frame 1, so the machinery can play it again from there.
+void addTimeline(Json& clip, int frames, const std::vector<ClipLabel>& labels, bool rewinds);
 
 // A key of a machinery clip's motion, in the clip's own units.
 struct MotionKey {
@@ -133,7 +134,7 @@ private:
     }
 
     // A machinery clip: at rest on frame 1, played from frame 2, its finished look on its last
-    // frame or at a label that stops it.
+    // frame or at a label that stops it; a clip that rewinds comes back to rest on frame 1.
     Json machineryClip(const PropSource& prop, const std::string& art, Json kids) const {
         Json keys = Json::array();
         for (const MotionKey& k : motionKeys(prop, pr_))
@@ -141,7 +142,7 @@ private:
         Json children = {{{"symbol", art}, {"name", "art"}, {"tween", true}, {"keys", keys}}};
         for (Json& kid : kids) children.push_back(std::move(kid));
         Json clip = {{"name", ownName(prop)}, {"kind", "clip"}, {"totalFrames", prop.frames}};
-        addTimeline(clip, prop.frames, prop.labels);
+        addTimeline(clip, prop.frames, prop.labels, prop.rewinds);
         clip["children"] = children;
         return clip;
     }
