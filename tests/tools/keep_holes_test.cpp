@@ -99,7 +99,7 @@ TEST_F(KeepHoles, GatesStandOnTheFramesTheScriptsShow) {
         {10, 4, "wall01", 5, -100, -12, {2, 3, 4, 5}},  // the circuit's wall moves with its stages
         {10, 4, "wall01", 5, 41, 100, {3, 4, 5}},
         {10, 4, "wall01", 5, 150, -12, {2}},
-        {10, 4, "wall01", 5, -150, 200, {2, 3, 4}},     // the cup's cage opens at the last switch
+        {10, 4, "wall01", 5, -95, 120, {2, 3, 4}},      // the cup's cage opens at the last switch
         {13, 6, "exit1", 2, -63, 185, {2}},
         {14, 9, "door01", 2, -62, 256, {2}},
         {14, 5, "door02", 2, -62, -28, {2}},
@@ -223,12 +223,13 @@ TEST_F(KeepHoles, MachineryFindsItsLayersClipsAndAreas) {
         const auto art = restingAt(hole);
         for (const char* name : names) EXPECT_TRUE(art->find(name)) << hole << " " << name;
     }
-    // A clip inside a layer stands where its floor is drawn: the circuit's first switch over its
-    // zone (floor 4 at -200, -90, seen with the board's view: offset 122, 100, zoom 1.8).
+    // A clip inside a layer stands where its floor is drawn: the circuit's first lamp over the
+    // switch it points to (floor 4 at -110, -203.5, seen with the board's view: offset 122, 100,
+    // zoom 1.8).
     const auto b1 = restingAt("science1")->find("science1.b1");
     ASSERT_TRUE(b1);
-    EXPECT_NEAR(b1->x(), 35.65, 0.01);
-    EXPECT_NEAR(b1->y(), -203.66, 0.01);
+    EXPECT_NEAR(b1->x(), 289.09, 0.01);
+    EXPECT_NEAR(b1->y(), -233.06, 0.01);
     // A numbered machinery clip rests on frame 1 and, played from frame 2, stops on its last.
     const auto tree = std::dynamic_pointer_cast<rt::Clip>(restingAt("rainforest2")->childByName("vandaltree3"));
     ASSERT_TRUE(tree);
