@@ -1,6 +1,7 @@
 // The hole's green: both greens copies go to the hole's frame, the visible walls are baked, and
 // the visible green is placed and turned so that floor n draws where the mapping puts height
-// 100·n. Artwork holes hide the plain green; the others show it with its ramp guides.
+// 100·n. Artwork holes hide the plain green and the sky; the others show both, with the ramp
+// guides.
 
 #include <algorithm>
 #include <string>
@@ -11,6 +12,7 @@
 #include "runtime/scene/clip.h"
 #include "runtime/scene/trace.h"
 #include "runtime/text/text_field.h"
+#include "shell/shell.h"
 
 namespace nf {
 
@@ -120,6 +122,9 @@ void Course::HoleGuideVisibility() {
     for (rt::DisplayObject* plain : {static_cast<rt::DisplayObject*>(visgreens.get()),
                                      static_cast<rt::DisplayObject*>(rampguides.get())})
         if (plain) plain->setVisible(!artworked);
+    // The plain green stands on the shell's sky; finished artwork covers the whole screen, where
+    // the sky would be painted every frame for nothing.
+    context_.shell.Sky().setVisible(!artworked);
     if (guides) guides->active = !artworked;
 }
 

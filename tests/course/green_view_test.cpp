@@ -113,5 +113,28 @@ TEST_F(GreenView, APlaceBeyondTheLastHoleShowsTheLastHolesGreen) {
     EXPECT_DOUBLE_EQ(course->green_zoom, lastZoom);
 }
 
+TEST_F(GreenView, TheSkyShowsExactlyUnderThePlainGreen) {
+    // Courses opened one after another on the same shell, so each case starts from the last
+    // case's sky: a hole with artwork hides it, the plain green shows it again.
+    const struct {
+        int id, hole;
+        bool sky;
+    } cases[] = {
+        {CName::keep_par, 0, false},       // the keep's holes have their artwork
+        {CName::stairway_par, 0, true},    // a location whose artwork is a stand-in
+        {CName::keep_relic, 6, false},
+        {CName::stairway_relic, 2, true},
+        {CName::geometry, 3, false},       // trips always have their artwork
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("course " + std::to_string(c.id) + " hole " + std::to_string(c.hole));
+        main.CourseAdd(c.id, c.hole);
+        auto* opened = dynamic_cast<Course*>(main.course.get());
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(main.Sky().visible(), c.sky);
+        EXPECT_EQ(opened->visgreens->visible(), c.sky);
+    }
+}
+
 }  // namespace
 }  // namespace nf
