@@ -12,6 +12,7 @@
 #include "enums/collections.h"
 #include "enums/particles.h"
 #include "enums/platform.h"
+#include "enums/play.h"
 #include "physics/zones_lookup.h"
 #include "runtime/scene/clip.h"
 
@@ -79,6 +80,8 @@ void Course0_Control::ArchivePass(Course& course, int count, int stage, int last
         StateAnim(slot, value, {.prefix = prefix});
         return stateresult;
     };
+    const int hover = ball.hover_altitude;
+    const bool held = !ball.pottable;
     const ArchiveChunks::Pass pass = archive_.Step(*animation, count, stage, laststage, g_state, chunkAnim);
     for ([[maybe_unused]] int chunk : pass.salvaged) {
         SFX::playSound(kArchives[hole].salvage, SChan::gen, 1, 0, ball.ballspeakerpan, 5);
@@ -103,6 +106,11 @@ void Course0_Control::ArchivePass(Course& course, int count, int stage, int last
         course.flagpoint = true;
     }
     if (pass.nextFloor) ChunksSetup(course, pass.nextFloor, 9);
+    // Nothing moves a ball at rest: one resting in the air when the grid raises it toward the next
+    // one, or lets it go over the cup, would hang there. It is set going, so it rises, or its
+    // propeller shuts and it lands.
+    const bool asked = ball.hover_altitude != hover || (held && pass.released);
+    if (asked && course.mode == Mode::resting && ball.ball_mode == BMode::propellor) course.Ball_InPlay();
 }
 
 void Course0_Control::Archive1(Course& course) {

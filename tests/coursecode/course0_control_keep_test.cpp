@@ -13,12 +13,15 @@
 #include "core/sfx.h"
 #include "core/sound_fakes.h"
 #include "course/course.h"
+#include "course/course_maker.h"
 #include "coursecode/course0_control.h"
+#include "coursecode/course0_zones.h"
 #include "coursecode/keep_machinery_fixture.h"
 #include "enums/collections.h"
 #include "enums/courses.h"
 #include "enums/platform.h"
 #include "enums/play.h"
+#include "physics/zones_lookup.h"
 #include "runtime/scene/clip.h"
 
 namespace nf {
@@ -304,6 +307,73 @@ TEST_F(KeepHoleMachinery, TheFirstArchiveHoleHoldsTheBallUntilEveryChunkIsSalvag
     Step(40);
     EXPECT_EQ(control.g_state[0], 1) << "every chunk finished: the pass is done";
     EXPECT_EQ(control.g_state[14], 1);
+}
+
+// A ball that comes to rest flying over the cup while the grid still holds it stays put, unscored;
+// once its last chunk is reached it lands, into the cup under it, without another stroke. (At rest
+// nothing moves a ball, so a released ball left resting in the air would hang there for good.)
+TEST_F(KeepHoleMachinery, ABallRestingInTheAirOverTheCupDropsInOnceTheGridIsSalvaged) {
+    const struct {
+        int hole;
+        std::vector<std::pair<int, int>> saved;  // the states the hole is resumed with
+        int chunks, value;                       // chunks the zones reach, at this value
+    } cases[] = {
+        {C0holes::archive1, {}, 13, 1},
+        {C0holes::archive2, {}, 17, 1},
+        {C0holes::archive3, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}}, 8, 3},
+    };
+    // The keep's own zones, whose cup test scores the hole.
+    auto makers = std::make_shared<CourseMakers>();
+    makers->controls["Course0_Control"] = [](std::shared_ptr<rt::Clip> art) {
+        return std::make_unique<Course0_Control>(std::move(art));
+    };
+    makers->zones["Course0_Zones"] = [] { return std::make_unique<Course0_Zones>(); };
+    main.makers.course = CourseMaker(makers, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(C0holes::names[static_cast<std::size_t>(c.hole)]);
+        Course& course = c.saved.empty() ? Open(c.hole) : Resume(c.hole, c.saved);
+        Course0_Control& control = Control(course);
+        for (int i = 0; i < 900 && course.mode != Mode::resting; ++i) Step();
+        ASSERT_EQ(course.mode, Mode::resting);
+        const rt::DisplayObject* cup = Zones::GetClip(course, 8, "hole01");
+        ASSERT_TRUE(cup);
+        BallManager& ball = course.ball;
+        ball.xp = cup->x();
+        ball.yp = cup->y();
+        ball.zp = 830;  // flying, 30 over the cup's floor
+        const int strokes = ball.stroke;
+        for (int n = 1; n < c.chunks; ++n) control.g_state[n] = c.value;
+        Step(30);
+        EXPECT_EQ(course.current_hole, c.hole) << "a held ball is not holed";
+        EXPECT_EQ(course.mode, Mode::resting);
+        EXPECT_DOUBLE_EQ(ball.zp, 830);
+        control.g_state[c.chunks] = c.value;
+        for (int i = 0; i < 90 && course.current_hole == c.hole; ++i) Step();
+        EXPECT_EQ(course.current_hole, c.hole + 1) << "released, the ball drops into the cup";
+        EXPECT_EQ(ball.stroke, strokes);
+    }
+}
+
+// The last archive hole's first grid salvaged while the ball rests over it: the ball rises to the
+// second grid by itself, without another stroke, and comes to rest flying over it.
+TEST_F(KeepHoleMachinery, ABallRestingOverTheFirstGridRisesToTheSecondOnceItIsSalvaged) {
+    Course& course = Open(C0holes::archive3);
+    Course0_Control& control = Control(course);
+    for (int i = 0; i < 900 && course.mode != Mode::resting; ++i) Step();
+    ASSERT_EQ(course.mode, Mode::resting);
+    const BallManager& ball = course.ball;
+    ASSERT_EQ(ball.cfloor, 4);
+    const int strokes = ball.stroke;
+    for (int n = 1; n <= 9; ++n) control.g_state[n] = 1;
+    Step();
+    EXPECT_EQ(ball.hover_altitude, 600);
+    EXPECT_EQ(course.mode, Mode::inplay) << "set going toward the next grid";
+    for (int i = 0; i < 300 && (course.mode != Mode::resting || ball.cfloor != 6); ++i) Step();
+    EXPECT_EQ(course.mode, Mode::resting);
+    EXPECT_EQ(ball.cfloor, 6);
+    EXPECT_GT(ball.zp, 600);
+    EXPECT_EQ(control.g_state[0], 1) << "the first grid is done";
+    EXPECT_EQ(ball.stroke, strokes);
 }
 
 // After the last hole the archive sinks: the end plays from its label with its loops, its cues
