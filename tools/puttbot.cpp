@@ -227,6 +227,29 @@ struct Goal {
         return std::hypot(a.x + t * (b.x - a.x) - p.x, a.y + t * (b.y - a.y) - p.y) <= kReach;
     }
 
+    // The first point not passed of a ball that was before point `next` and has come onto
+    // `floor`. When that is the floor of the leg after the one next lies in (a leg: the run of
+    // points on one floor), the ball has made the transfer, by the way the route names or another
+    // (a drop through a gap rather than a roll by the pipe's mouth), and the rest of its leg is
+    // passed; unless a point of it stands for a stage or a wall to strike, which only the ball's
+    // play there passes. And the first point of the leg it comes onto is where a transfer puts
+    // the ball, not a place to roll back to: it lands where the transfer puts it, and goes on
+    // from there to the leg's next point.
+    std::size_t afterTransfer(std::size_t next, int floor) const {
+        if (next >= way.size()) return next;
+        const auto special = [&](std::size_t i) { return way[i].stage > 0 || way[i].hit; };
+        std::size_t k = next;
+        if (way[next].floor != floor) {
+            for (; k < way.size() && way[k].floor == way[next].floor; ++k)
+                if (special(k)) return next;
+            if (k >= way.size() || way[k].floor != floor) return next;
+        } else if (next > 0 && way[next - 1].floor == floor) {
+            return next;  // back on the floor of the leg it was on
+        }
+        const bool landing = k + 1 < way.size() && way[k + 1].floor == floor && !special(k);
+        return landing ? k + 1 : k;
+    }
+
     // Whether the ball on line `l` strays from a leg to point `next` that keeps to the ground:
     // off the point's floor (a pipe, a lift, a drop), carried, or flying.
     bool strays(std::size_t next, const LogLine& l) const {
@@ -300,8 +323,10 @@ public:
     bool feed(const LogLine& l) {
         const int released = from_.at + kHoldFrames;
         if (o_.decided() || l.frame <= released) return o_.decided();
-        if (last_.frame > 0)
+        if (last_.frame > 0) {
+            if (l.floor != last_.floor) next_ = from_.goal->afterTransfer(next_, l.floor);
             while (from_.goal->passes(next_, last_, l)) ++next_;
+        }
         if (l.hole != from_.hole) {
             o_.holed = true;
             o_.endFrame = l.frame;
