@@ -38,6 +38,7 @@
 #include "coursecode/story_holes.h"
 #include "enums/courses.h"
 #include "greens/hole_source.h"
+#include "greens/route_goal.h"
 #include "runtime/app/headless_run.h"
 #include "shell/game_entry.h"
 
@@ -55,10 +56,6 @@ constexpr int kStillFrames = 20;  // a ball not in play this long after the rele
 constexpr int kCourseEndFrames = 400;  // after the last drop: the result, the end section and its "complete"
 constexpr int kWaitCap = 1500;      // frames a route point that waits gives the course animation to stand
 constexpr int kModeResting = 0, kModeInPlay = 1, kModeCarried = 2, kModeLost = 3;
-constexpr double kFloorAway = 400;  // score of a floor between the ball and the route
-constexpr double kReach = 25;       // a route point is passed by a ball this near it
-constexpr double kFlying = 5;       // the ball this high over its surface has left the ground
-constexpr double kBounceTurn = 0.5; // radians the ball's heading turns in a frame where it strikes a wall
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "puttbot: %s\n", message.c_str());
@@ -72,6 +69,8 @@ struct LogLine {
     int hole = 0, stroke = 0, stage = 0;
     bool playing = false;  // the course animation plays
     std::string where;  // "floor x y" as the log wrote them
+
+    greens::BallStep step() const { return {floor, mode == kModeCarried, x, y, xv, yv, elevation, stage}; }
 };
 
 std::optional<LogLine> parseLine(const std::string& text) {
@@ -203,89 +202,6 @@ private:
     std::vector<rt::ScriptEvent> queued_;
 };
 
-// Where the ball should go: the route of the hole's source, a list of points to pass in order,
-// ending at the cup. Two points in a row on different floors are a transfer, which costs nothing.
-struct Goal {
-    std::vector<greens::RoutePoint> way;
-    std::vector<double> rest;  // rest[i]: the length of the way from point i to the cup
-
-    // Whether the ball going from log line `a` to `b` passes point `next`. A point with a stage
-    // is passed once the hole's stage stands there, wherever the ball is; a point to strike when
-    // the ball turns sharply (off the wall) near it; any other point when the ball rolls by it on
-    // its floor.
-    bool passes(std::size_t next, const LogLine& a, const LogLine& b) const {
-        if (next + 1 >= way.size()) return false;  // the cup is holed, not passed
-        const greens::RoutePoint& p = way[next];
-        if (p.stage > 0) return b.stage >= p.stage;
-        if (a.floor != b.floor || p.floor != b.floor) return false;
-        if (p.hit) {
-            const double turn = std::abs(std::remainder(std::atan2(b.yv, b.xv) - std::atan2(a.yv, a.xv), 2 * M_PI));
-            return std::hypot(b.x - p.x, b.y - p.y) <= kReach && std::hypot(a.xv, a.yv) > 0 && turn > kBounceTurn;
-        }
-        const double len2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
-        const double t = len2 > 0 ? std::clamp(((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / len2, 0.0, 1.0) : 0;
-        return std::hypot(a.x + t * (b.x - a.x) - p.x, a.y + t * (b.y - a.y) - p.y) <= kReach;
-    }
-
-    // The first point not passed of a ball that was before point `next` and has come onto
-    // `floor`. When that is the floor of the leg after the one next lies in (a leg: the run of
-    // points on one floor), the ball has made the transfer, by the way the route names or another
-    // (a drop through a gap rather than a roll by the pipe's mouth), and the rest of its leg is
-    // passed; unless a point of it stands for a stage or a wall to strike, which only the ball's
-    // play there passes. And the first point of the leg it comes onto is where a transfer puts
-    // the ball, not a place to roll back to: it lands where the transfer puts it, and goes on
-    // from there to the leg's next point.
-    std::size_t afterTransfer(std::size_t next, int floor) const {
-        if (next >= way.size()) return next;
-        const auto special = [&](std::size_t i) { return way[i].stage > 0 || way[i].hit; };
-        std::size_t k = next;
-        if (way[next].floor != floor) {
-            for (; k < way.size() && way[k].floor == way[next].floor; ++k)
-                if (special(k)) return next;
-            if (k >= way.size() || way[k].floor != floor) return next;
-        } else if (next > 0 && way[next - 1].floor == floor) {
-            return next;  // back on the floor of the leg it was on
-        }
-        const bool landing = k + 1 < way.size() && way[k + 1].floor == floor && !special(k);
-        return landing ? k + 1 : k;
-    }
-
-    // Whether the ball on line `l` strays from a leg to point `next` that keeps to the ground:
-    // off the point's floor (a pipe, a lift, a drop), carried, or flying.
-    bool strays(std::size_t next, const LogLine& l) const {
-        if (next >= way.size() || !way[next].ground) return false;
-        return l.floor != way[next].floor || l.mode == kModeCarried || l.elevation >= kFlying;
-    }
-
-    // Whether a putt that passed the points from `from` up to `to` (not included) waits for the
-    // course animation to stand before the next.
-    bool waits(std::size_t from, std::size_t to) const {
-        for (std::size_t i = from; i < to && i < way.size(); ++i)
-            if (way[i].wait) return true;
-        return false;
-    }
-
-    // The way still to go from the ball to the cup through the points from `next` on. Off the
-    // next point's floor a floor costs as much as a long roll.
-    double distance(std::size_t next, int floor, double x, double y) const {
-        const greens::RoutePoint& p = way[next];
-        const double away = p.floor == floor ? 0 : kFloorAway * (1 + std::abs(floor - p.floor));
-        return std::hypot(x - p.x, y - p.y) + away + rest[next];
-    }
-};
-
-Goal makeGoal(const std::vector<greens::RoutePoint>& route, const greens::RoutePoint& cup) {
-    Goal g;
-    g.way = route;
-    g.way.push_back(cup);
-    g.rest.assign(g.way.size(), 0);
-    for (std::size_t i = g.way.size() - 1; i-- > 0;) {
-        const bool transfer = g.way[i].floor != g.way[i + 1].floor;
-        g.rest[i] = g.rest[i + 1] + (transfer ? 0 : std::hypot(g.way[i + 1].x - g.way[i].x, g.way[i + 1].y - g.way[i].y));
-    }
-    return g;
-}
-
 struct Hole {
     std::string course;
     int number = 0;  // from 1
@@ -308,7 +224,7 @@ struct Outcome {
 
 // Where a putt is played from.
 struct Start {
-    const Goal* goal = nullptr;
+    const greens::Goal* goal = nullptr;
     int hole = 0;          // index
     std::size_t next = 0;  // the first point of the goal's way the ball has not passed
     int at = 0;            // the frame the press comes
@@ -325,7 +241,7 @@ public:
         if (o_.decided() || l.frame <= released) return o_.decided();
         if (last_.frame > 0) {
             if (l.floor != last_.floor) next_ = from_.goal->afterTransfer(next_, l.floor);
-            while (from_.goal->passes(next_, last_, l)) ++next_;
+            while (from_.goal->passes(next_, last_.step(), l.step())) ++next_;
         }
         if (l.hole != from_.hole) {
             o_.holed = true;
@@ -335,7 +251,7 @@ public:
         } else if (l.mode == kModeLost) {
             o_.lost = true;
             o_.endFrame = l.frame;
-        } else if (from_.goal->strays(next_, l)) {
+        } else if (from_.goal->strays(next_, l.step())) {
             o_.strayed = true;
             o_.endFrame = l.frame;
         } else if (l.mode == kModeInPlay) {
@@ -650,12 +566,12 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
     std::tuple<std::string, int, int> atDrop;  // input, frames and strokes at the last drop
     int hole = first, strokes = 0;
     std::optional<LogLine> rest = awaitRest(player, 0, hole, kStartCap);
-    Goal goal;
+    greens::Goal goal;
     Start from;
     double holeCpuStarted = cpuStarted;
     auto startHole = [&] {
         const Hole& h = holes[static_cast<std::size_t>(hole)];
-        goal = makeGoal(h.route, h.cup);
+        goal = greens::makeGoal(h.route, h.cup);
         from = {&goal, hole, 0, 0, goal.distance(0, rest->floor, rest->x, rest->y)};
         holeCpuStarted = cpuSeconds();
     };

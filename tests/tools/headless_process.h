@@ -23,7 +23,7 @@ struct HeadlessExit {
 HeadlessExit runHeadlessProcess(const std::filesystem::path& folder, const std::vector<std::string>& args,
                                 const std::string& log, int killAt = 0);
 
-// One line of a ball log (frame mode floor x y z xv yv zv size elevation hole stroke), modes as
+// One line of a ball log (frame mode floor x y z xv yv zv size elevation hole stroke stage playing), modes as
 // the course writes them.
 struct BallLogRow {
     int frame = 0;
