@@ -321,20 +321,49 @@ void regionPixels(const Cache& cache, const Cache::Region& r, int& x0, int& y0, 
     h = std::clamp(static_cast<int>(std::ceil(px.bottom())), 0, ch) - y0;
 }
 
-void drawRegions(const RenderPass& pass, const DisplayObject& o, Cache& cache, const Cache::Look& look, double scale) {
+// Marks a picture opaque when every one of its pixels is, and drops one that holds nothing.
+void classify(Cache::Pixels& pixels) {
+    cairo_surface_t* s = pixels.surface;
+    if (!s) return;
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    bool opaque = true, empty = true;
+    for (int y = 0; y < h && (opaque || empty); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t alpha = row[x] >> 24;
+            opaque = opaque && alpha == 255;
+            empty = empty && alpha == 0;
+        }
+    }
+    if (empty) {
+        pixels = Cache::Pixels{};
+        return;
+    }
+    pixels.opaque = opaque;
+}
+
+// Draws the regions' pictures; the one below each region's first moving piece is already there
+// when `belowDrawn` (taken from the main picture while it was drawn).
+void drawRegions(const RenderPass& pass, const DisplayObject& o, Cache& cache, const Cache::Look& look, double scale,
+                 bool belowDrawn) {
     for (Cache::Region& r : cache.regions) {
-        r.groups.clear();
         int x0 = 0, y0 = 0, w = 0, h = 0;
         regionPixels(cache, r, x0, y0, w, h);
         r.px = x0;
         r.py = y0;
-        for (size_t g = 0; g <= r.moving.size(); ++g) {
-            Cache::Pixels pixels;
+        if (!belowDrawn) {
+            r.groups.clear();
+            r.groups.resize(r.moving.size() + 1);
+        }
+        for (size_t g = belowDrawn ? 1 : 0; g <= r.moving.size(); ++g) {
             const size_t from = g == 0 ? 0 : r.moving[g - 1] + 1;
             const size_t to = g == r.moving.size() ? cache.pieces.size() : r.moving[g];
-            if (w > 0 && h > 0) pixels.surface = drawStill(pass, o, cache, look, from, to, &r.area, x0, y0, w, h, scale);
-            r.groups.push_back(std::move(pixels));
+            if (w > 0 && h > 0) r.groups[g].surface = drawStill(pass, o, cache, look, from, to, &r.area, x0, y0, w, h, scale);
         }
+        for (Cache::Pixels& group : r.groups) classify(group);
     }
     cache.drawnRegions = cache.regionVersion;
 }
@@ -361,7 +390,21 @@ bool chooseArea(const RenderPass& pass, const DisplayObject& o, const Matrix& li
            shown.height + 2 * kPad <= kMaxSide;
 }
 
-// Draws the still pieces into fresh cache pixels over `area`.
+// A copy of the main picture's pixels from (x0, y0), w x h, as drawn so far.
+Cache::Pixels snapshot(const Cache& cache, int x0, int y0, int w, int h) {
+    Cache::Pixels pixels;
+    pixels.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(pixels.surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, cache.surface, -x0, -y0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return pixels;
+}
+
+// Draws the still pieces into fresh cache pixels over `area`, then the regions' pictures. Below
+// a region's first moving piece its picture is what the main picture holds there at that point,
+// so it is copied out on the way instead of drawn a second time.
 void drawPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, const Cache::Look& look, double scale) {
     const Matrix linear{look.a, look.b, look.c, look.d, 0, 0};
     const Rect px = linear.applyToRect(cache.area);
@@ -378,14 +421,32 @@ void drawPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, co
     if (!reused) cache.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cache.toPixels = linear.then(Matrix::translation(-x0, -y0));
     cache.drawnLook = look;
+    std::vector<Cache::Region*> startingAt(cache.pieces.size(), nullptr);
+    for (Cache::Region& r : cache.regions) {
+        r.groups.clear();
+        r.groups.resize(r.moving.size() + 1);
+        startingAt[r.moving.front()] = &r;
+    }
     cairo_t* cr = cairo_create(cache.surface);
     if (reused) clear(cr);
     const RenderPass inner = innerPass(pass, o, cr, cache.toPixels, w, h, scale);
-    for (const Piece& p : cache.pieces)
-        if (!p.moving) drawPiece(inner, p, cache.toPixels, look.color);
+    for (size_t i = 0; i < cache.pieces.size(); ++i) {
+        const Piece& p = cache.pieces[i];
+        if (!p.moving) {
+            drawPiece(inner, p, cache.toPixels, look.color);
+        } else if (Cache::Region* r = startingAt[i]) {
+            int rx = 0, ry = 0, rw = 0, rh = 0;
+            regionPixels(cache, *r, rx, ry, rw, rh);
+            if (rw > 0 && rh > 0) {
+                cairo_surface_flush(cache.surface);
+                r->groups[0] = snapshot(cache, rx, ry, rw, rh);
+            }
+        }
+    }
     cairo_destroy(cr);
     cairo_surface_flush(cache.surface);
     cache.drawnStill = cache.stillVersion;
+    drawRegions(pass, o, cache, look, scale, true);
 }
 
 void setPixelsSource(cairo_t* cr, cairo_surface_t* s, const Matrix& pixelsToDevice, double x0, double y0) {
@@ -429,54 +490,76 @@ bool regionOnDevice(const Cache& cache, const Cache::Region& r, const Matrix& pi
     return w > 0 && h > 0;
 }
 
+// How a region in view is painted: from its own pictures, the first of them `from` (those below
+// are hidden under it), or, when no picture above `from` holds anything, from the main picture
+// with its moving pieces from `from` on drawn over it.
+struct Spot {
+    const Cache::Region* region;
+    int x, y, w, h;
+    size_t from;
+    bool overMain;
+};
+
+Spot spotOf(const Cache::Region& r, int x, int y, int w, int h) {
+    Spot s{&r, x, y, w, h, 0, false};
+    // Also when the layer is faded: it fades as one picture, in which nothing shows through.
+    for (size_t g = r.groups.size(); g-- > 0;)
+        if (r.groups[g].opaque) {
+            s.from = g;
+            break;
+        }
+    s.overMain = std::all_of(r.groups.begin() + static_cast<std::ptrdiff_t>(s.from) + 1, r.groups.end(),
+                             [](const Cache::Pixels& g) { return !g.surface; });
+    return s;
+}
+
 void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
            double alpha) {
     const Matrix pixelsToDevice = cache.toPixels.inverted().then(toDevice);
     const double w = cairo_image_surface_get_width(cache.surface), h = cairo_image_surface_get_height(cache.surface);
     const Rect area = pixelsToDevice.applyToRect({0, 0, w, h});
     cairo_t* cr = pass.cr;
-    struct Spot {
-        const Cache::Region* region;
-        int x, y, w, h;
-    };
     std::vector<Spot> spots;
+    std::vector<const Cache::Region*> loose;  // out of the cached area: drawn where they are
+    bool cut = false;  // some region is painted from its own pictures instead of the main one
     for (const Cache::Region& r : cache.regions) {
-        Spot s{&r, 0, 0, 0, 0};
-        if (!regionOnDevice(cache, r, pixelsToDevice, s.x, s.y, s.w, s.h)) continue;
-        if (s.x > pass.clip.right() || s.x + s.w < pass.clip.x || s.y > pass.clip.bottom() || s.y + s.h < pass.clip.y)
+        int x = 0, y = 0, sw = 0, sh = 0;
+        if (!regionOnDevice(cache, r, pixelsToDevice, x, y, sw, sh)) {
+            if (meet(toDevice.applyToRect(r.area), grown(pass.clip, 1))) loose.push_back(&r);
             continue;
-        spots.push_back(s);
+        }
+        if (x > pass.clip.right() || x + sw < pass.clip.x || y > pass.clip.bottom() || y + sh < pass.clip.y) continue;
+        spots.push_back(spotOf(r, x, y, sw, sh));
+        cut = cut || !spots.back().overMain;
     }
     if (meet(area, pass.clip)) {
         cairo_save(cr);
-        if (!spots.empty()) {
-            // Everywhere but the regions.
+        if (cut) {
+            // Everywhere but the regions painted from their own pictures.
             cairo_identity_matrix(cr);
             cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             const Rect c = intersectionOf(area, pass.clip);
             cairo_rectangle(cr, std::floor(c.x), std::floor(c.y), std::ceil(c.right()) - std::floor(c.x),
                             std::ceil(c.bottom()) - std::floor(c.y));
-            for (const Spot& s : spots) cairo_rectangle(cr, s.x, s.y, s.w, s.h);
+            for (const Spot& s : spots)
+                if (!s.overMain) cairo_rectangle(cr, s.x, s.y, s.w, s.h);
             cairo_clip(cr);
         }
         setPixelsSource(cr, cache.surface, pixelsToDevice, 0, 0);
         paintSource(cr, alpha);
         cairo_restore(cr);
     }
-    for (const Cache::Region& r : cache.regions) {
-        const auto spot = std::find_if(spots.begin(), spots.end(), [&](const Spot& s) { return s.region == &r; });
-        if (spot == spots.end()) {  // out of view or out of the cached area: drawn where they are
-            if (!meet(toDevice.applyToRect(r.area), grown(pass.clip, 1))) continue;
-            for (const size_t i : r.moving) drawPiece(pass, cache.pieces[i], toDevice, color);
-            continue;
-        }
-        for (size_t g = 0; g < r.groups.size(); ++g) {
-            if (r.groups[g].surface) {
+    for (const Cache::Region* r : loose)
+        for (const size_t i : r->moving) drawPiece(pass, cache.pieces[i], toDevice, color);
+    for (const Spot& spot : spots) {
+        const Cache::Region& r = *spot.region;
+        for (size_t g = spot.from; g < r.groups.size(); ++g) {
+            if (!spot.overMain && r.groups[g].surface) {
                 cairo_save(cr);
                 cairo_identity_matrix(cr);
                 cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-                cairo_rectangle(cr, spot->x, spot->y, spot->w, spot->h);
+                cairo_rectangle(cr, spot.x, spot.y, spot.w, spot.h);
                 cairo_clip(cr);
                 setPixelsSource(cr, r.groups[g].surface, pixelsToDevice, r.px, r.py);
                 paintSource(cr, alpha);
@@ -575,8 +658,8 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
     const bool fresh = serves(pass, *cache, want, toDevice);
     const bool stillChanged = cache->drawnStill != cache->stillVersion;
     if (!fresh && keepsChanging) return false;
+    Cache::Look drawn = want;
     if (!fresh) {
-        Cache::Look drawn = want;
         const double k = cache->redraws > 0 ? zoomRatio(want, cache->drawnLook) : 0;
         if (k > kMostRatio) {  // zooming in: leave room to go on
             drawn.a *= kZoomRoom;
@@ -584,23 +667,20 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
             drawn.c *= kZoomRoom;
             drawn.d *= kZoomRoom;
         }
-        const Matrix linear{drawn.a, drawn.b, drawn.c, drawn.d, 0, 0};
-        if (!chooseArea(pass, o, linear, toDevice, cache->area, cache->whole))
-            return false;
-        drawPixels(pass, o, *cache, drawn, scale);
-    } else if (stillChanged) {
-        // Drawn again at the scale shown now (the room left for a zoom costs pixels, and a new
-        // hole draws every floor again), over an area chosen again, as the still pieces may
-        // reach further than before.
-        if (!chooseArea(pass, o, {want.a, want.b, want.c, want.d, 0, 0}, toDevice, cache->area, cache->whole))
-            return false;
-        drawPixels(pass, o, *cache, want, scale);
     }
-    const Cache::Look& look = cache->drawnLook;
-    const Matrix linear{look.a, look.b, look.c, look.d, 0, 0};
-    placeRegions(*cache, 1 / std::sqrt(std::max(1e-12, std::abs(linear.determinant()))));
-    if (cache->drawnRegions != cache->regionVersion || stillChanged || !fresh)
-        drawRegions(pass, o, *cache, look, scale);
+    // When only a still piece changed, the pixels are drawn again at the scale shown now (the room
+    // left for a zoom costs pixels, and a new hole draws every floor again), over an area chosen
+    // again, as the still pieces may reach further than before.
+    const bool redraw = !fresh || stillChanged;
+    if (redraw && !chooseArea(pass, o, {drawn.a, drawn.b, drawn.c, drawn.d, 0, 0}, toDevice, cache->area, cache->whole))
+        return false;
+    const Cache::Look& look = redraw ? drawn : cache->drawnLook;
+    placeRegions(*cache, 1 / std::sqrt(std::max(1e-12, std::abs(look.a * look.d - look.b * look.c))));
+    if (redraw) {
+        drawPixels(pass, o, *cache, drawn, scale);
+    } else if (cache->drawnRegions != cache->regionVersion) {
+        drawRegions(pass, o, *cache, look, scale, false);
+    }
     paint(pass, *cache, toDevice, color, alpha);
     return true;
 }

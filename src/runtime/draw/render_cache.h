@@ -50,10 +50,12 @@ struct DisplayObject::RenderCache {
     // Owns one cairo image surface.
     struct Pixels {
         cairo_surface_t* surface = nullptr;
+        bool opaque = false;  // every pixel fully opaque: nothing below it shows through
         Pixels() = default;
-        Pixels(Pixels&& o) noexcept : surface(o.surface) { o.surface = nullptr; }
+        Pixels(Pixels&& o) noexcept : surface(o.surface), opaque(o.opaque) { o.surface = nullptr; }
         Pixels& operator=(Pixels&& o) noexcept {
             std::swap(surface, o.surface);
+            std::swap(opaque, o.opaque);
             return *this;
         }
         ~Pixels() {
@@ -63,7 +65,10 @@ struct DisplayObject::RenderCache {
 
     // Where moving pieces go: a rectangle of the pixels that is drawn from its own smaller
     // pictures instead, the still pieces below the first moving piece, between each two and above
-    // the last, with the moving pieces drawn between them as they are now.
+    // the last, with the moving pieces drawn between them as they are now. A picture that holds
+    // nothing is dropped, and one that is opaque hides everything below it; where nothing is left
+    // above the moving pieces that still show, the main picture is painted there as well and they
+    // are drawn over it.
     struct Region {
         Rect area;                  // in the object's space
         std::vector<size_t> moving; // indices into pieces, in drawing order

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "draw_fixtures.h"
 #include "image_compare.h"
@@ -97,6 +98,82 @@ TEST(LayerCache, AWheelThatJumpsAcrossTheFloorKeepsASmallRegionWhereItIsNow) {
         // turned before would be about 100 units wide.
         EXPECT_LE(regions[0].area.width, 50);
         EXPECT_GE(regions[0].area.x, 70);
+    }
+}
+
+// A wheel turning on a backdrop, with or without a cover drawn above it.
+struct CoveredWheel {
+    std::shared_ptr<Container> root = std::make_shared<Container>();
+    std::shared_ptr<Container> layer = std::make_shared<Container>();
+    std::shared_ptr<Container> wheel = std::make_shared<Container>();
+    Renderer renderer;
+
+    CoveredWheel(uint32_t coverArgb, double travel) : travel(travel) {
+        layer->addChild(filledRect(0, 0, 120, 80, 0xFF2E6B2A));
+        wheel->addChild(filledRect(-12, -3, 24, 6, 0xFFE0C020));
+        wheel->setPosition(30, 40);
+        layer->addChild(wheel);
+        if (coverArgb != 0) layer->addChild(filledRect(5, 15, 55, 50, coverArgb));
+        layer->setPosition(10, 0);
+        layer->setCacheAsBitmap(true);
+        root->addChild(layer);
+    }
+    void step(int frame) {
+        wheel->setRotation(frame * 23);
+        wheel->setX(30 + travel * frame);
+    }
+    std::shared_ptr<BitmapData> draw(const Matrix& view, bool useCaches) {
+        auto canvas = std::make_shared<BitmapData>(160, 110);
+        cairo_t* cr = cairo_create(canvas->surface());
+        RenderOptions options;
+        options.useCaches = useCaches;
+        Renderer fresh;
+        (useCaches ? renderer : fresh).render(*root, cr, view, options);
+        cairo_destroy(cr);
+        return canvas;
+    }
+    double travel;
+};
+
+TEST(LayerCache, AWheelUnderOrOutFromUnderACoverShowsAsAnUncachedDrawingDoes) {
+    struct Case {
+        const char* name;
+        uint32_t cover;
+        double travel;  // units a frame
+    };
+    const Case cases[] = {
+        {"nothing above the wheel", 0, 0},
+        {"an opaque cover hides it", 0xFF204080, 0},
+        {"a translucent cover shows it", 0x80204080, 0},
+        {"it rolls out from under an opaque cover", 0xFF204080, 4},
+        {"it rolls out into the open with nothing above", 0, 4},
+    };
+    for (const Case& c : cases) {
+        for (const double scale : {1.0, 1.3}) {
+            SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
+            CoveredWheel scene(c.cover, c.travel);
+            const Matrix view = Matrix::scaling(scale, scale);
+            for (int frame = 1; frame <= 16; ++frame) {
+                SCOPED_TRACE(frame);
+                scene.step(frame);
+                const auto cached = scene.draw(view, true);
+                const drawtest::ImageDiff d = drawtest::compareImages(*cached, *scene.draw(view, false), 4);
+                EXPECT_EQ(d.differing, 0) << "worst channel difference " << d.worst;
+            }
+        }
+    }
+}
+
+TEST(LayerCache, AFadedLayerKeepsItsWheelHiddenUnderAnOpaqueCoverOnceTheWheelTurns) {
+    // The layer fades as one picture: at the wheel's hub only the cover shows, at half alpha,
+    // before the wheel first turns and while it turns on.
+    CoveredWheel scene(0xFF204080, 0);
+    scene.layer->setAlpha(0.5);
+    for (int frame = 0; frame <= 8; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame > 0) scene.step(frame);
+        const uint32_t hub = scene.draw(Matrix::identity(), true)->getPixel32(40, 40);
+        EXPECT_TRUE(drawtest::near(hub, 0x80204080, 2)) << std::hex << hub;
     }
 }
 
