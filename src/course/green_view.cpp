@@ -122,8 +122,9 @@ void Course::HoleGuideVisibility() {
     for (rt::DisplayObject* plain : {static_cast<rt::DisplayObject*>(visgreens.get()),
                                      static_cast<rt::DisplayObject*>(rampguides.get())})
         if (plain) plain->setVisible(!artworked);
-    // The plain green stands on the shell's sky; finished artwork covers the whole screen, where
-    // the sky would be painted every frame for nothing.
+    // The shell's sky is the plain green's backdrop only. However the course was opened (through
+    // its score screen, which hides the sky, or straight from a menu or the resume page, which
+    // show it), a hole with artwork is drawn without it, and no frame paints it under the art.
     context_.shell.Sky().setVisible(!artworked);
     if (guides) guides->active = !artworked;
 }
