@@ -96,4 +96,17 @@ void drawFaces(std::vector<Face>& faces, const std::string& colour, Paths& paths
     for (const Face& f : faces) paths.fill({f.art}, shade(colour, 0.82 + 0.18 * f.light));
 }
 
+void paintWalls(const std::vector<WallPiece>& pieces, double top, const Palette& palette, const Projection& pr, Paths& out) {
+    std::vector<Face> faces;
+    std::vector<Polygon> shadows, rims;
+    for (const WallPiece& w : pieces) {
+        shadows.push_back(project(pr, offset(w.outline, 2.5, 2.5), top));
+        facesOf(w.outline, 1, top + w.height, top, pr, faces);
+        rims.push_back(project(pr, w.outline, top + w.height));
+    }
+    out.fill(shadows, palette.shadow, 0.18, true);
+    drawFaces(faces, palette.wall, out);
+    out.fill(rims, palette.rim, 1, true);
+}
+
 }  // namespace greens

@@ -12,6 +12,7 @@ namespace greens {
 
 inline constexpr double kViewX = 0.6156614753256582, kViewY = 0.788010753606722;  // toward the viewer
 inline constexpr double kLightX = -0.45, kLightY = -0.89;                          // light from the back left
+inline constexpr double kGateHeight = 10;  // a gate's drawn rim above its ground, a wall's by default
 
 // The colour (#rrggbb) with each channel multiplied by `factor`, clamped to 0..255.
 std::string shade(const std::string& colour, double factor);
@@ -59,5 +60,14 @@ struct Face {
 void facesOf(const Polygon& p, int outward, double top, double bottom, const Projection& pr, std::vector<Face>& out);
 // The faces back to front, each shaded by its light.
 void drawFaces(std::vector<Face>& faces, const std::string& colour, Paths& paths);
+
+// A wall's outline and how high its rim stands above the ground it stands on.
+struct WallPiece {
+    Polygon outline;
+    double height;
+};
+// Walls on the ground at `top` as the art draws them: a soft shadow, the faces toward the viewer
+// and a light rim, in the palette's colours.
+void paintWalls(const std::vector<WallPiece>& pieces, double top, const Palette& palette, const Projection& pr, Paths& out);
 
 }  // namespace greens

@@ -95,19 +95,11 @@ std::string floorArt(const LocationSource& loc, const HoleSource& hole, const Fl
     add(zones, "zones");
 
     Paths walls;
-    std::vector<Face> wallFaces;
-    std::vector<Polygon> shadows, tops;
-    for (const WallSource& w : hole.walls) {
-        if (w.floor != floor.floor) continue;
-        for (const Polygon& p : w.pieces) {
-            shadows.push_back(project(pr, offset(p, 2.5, 2.5), top));
-            facesOf(p, 1, top + w.height, top, pr, wallFaces);
-            tops.push_back(project(pr, p, top + w.height));
-        }
-    }
-    walls.fill(shadows, loc.palette.shadow, 0.18, true);
-    drawFaces(wallFaces, loc.palette.wall, walls);
-    walls.fill(tops, loc.palette.rim, 1, true);
+    std::vector<WallPiece> pieces;
+    for (const WallSource& w : hole.walls)
+        if (w.floor == floor.floor)
+            for (const Polygon& p : w.pieces) pieces.push_back({p, w.height});
+    paintWalls(pieces, top, loc.palette, pr, walls);
     add(walls, "walls");
 
     symbols.push_back({{"name", prefix}, {"kind", "clip"}, {"children", children}});
@@ -136,6 +128,29 @@ std::vector<Layer> layersOf(const HoleSource& hole) {
         return fa < fb;
     });
     return out;
+}
+
+// The walls of the gate a layer shows, one child per frame of the layer that draws the gate's
+// frame of that number (none on the frames where the gate stands open); the pieces a prop shows are
+// the prop's to draw.
+Json gateFrames(const LocationSource& loc, const HoleSource& hole, const LayerSource& layer, const Projection& pr,
+                const std::string& layerName, Json& symbols) {
+    Json kids = Json::array();
+    for (int frame = 1; frame <= layer.frames; ++frame) {
+        Paths walls;
+        for (const int floor : layer.floors) {
+            std::vector<WallPiece> pieces;
+            for (const TempSource& t : hole.temps)
+                if (t.name == layer.gate && t.floor == floor && t.frame == frame && t.shownBy.empty())
+                    for (const Polygon& p : t.pieces) pieces.push_back({p, kGateHeight});
+            if (!pieces.empty()) paintWalls(pieces, 100.0 * floor, loc.palette, pr, walls);
+        }
+        if (walls.empty()) continue;
+        const std::string name = layerName + "_gate" + std::to_string(frame);
+        symbols.push_back(walls.symbol(name));
+        kids.push_back({{"symbol", name}, {"frames", frame}});
+    }
+    return kids;
 }
 
 // A layer's symbol: the art of its floors, the props and areas inside it, and with frames of its
@@ -205,6 +220,10 @@ Json artworkSymbols(const LocationSource& loc, const std::vector<HoleSource>& ho
             Json floorsOfLayer = Json::array();
             for (const int n : layer.floors)
                 floorsOfLayer.push_back({{"symbol", floorArt(loc, hole, *hole.floor(n), symbols)}, {"name", "floor" + std::to_string(n)}});
+            const auto source = std::find_if(hole.layers.begin(), hole.layers.end(), [&](const LayerSource& l) { return l.name == layer.name; });
+            const std::string layerName = loc.animation + "_" + hole.name + "_" + layer.name;
+            if (source != hole.layers.end() && !source->gate.empty())
+                for (Json& kid : gateFrames(loc, hole, *source, pr, layerName, symbols)) floorsOfLayer.push_back(std::move(kid));
             // Props inside the layer stand in it at rest and fall in with it.
             for (const PropSource& prop : hole.props) {
                 if (!prop.inside || prop.layer != layer.name) continue;
@@ -214,8 +233,6 @@ Json artworkSymbols(const LocationSource& loc, const std::vector<HoleSource>& ho
                 floorsOfLayer.push_back(child);
             }
             for (Json& kid : tree.areasIn(layer.name)) floorsOfLayer.push_back(std::move(kid));
-            const auto source = std::find_if(hole.layers.begin(), hole.layers.end(), [&](const LayerSource& l) { return l.name == layer.name; });
-            const std::string layerName = loc.animation + "_" + hole.name + "_" + layer.name;
             symbols.push_back(layerSymbol(layerName, source != hole.layers.end() ? &*source : nullptr, floorsOfLayer));
             children.push_back({{"symbol", layerName}, {"name", layer.name}, {"frames", {first, last}}, {"tween", true}, {"keys", dropKeys(i, 0, 0, 1)}});
 

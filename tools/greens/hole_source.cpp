@@ -442,6 +442,7 @@ void readWalls(Reader& r, HoleSource& hole) {
         const std::string by = t.text("by", std::string("zone"));
         if (by != "zone" && by != "script") t.fail("\"by\" must be \"zone\" or \"script\"");
         temp.byScript = by == "script";
+        temp.shownBy = t.text("shownBy", std::string());
         temp.pieces = t.shape(true);
         hole.temps.push_back(std::move(temp));
     });
@@ -500,6 +501,8 @@ void readMachinery(Reader& r, HoleSource& hole, const LocationSource& location) 
         layer.frames = l.integer("frames", 1);
         if (layer.frames < 1) l.fail("\"frames\" must be at least 1");
         layer.labels = readLabels(l, layer.frames);
+        layer.gate = l.text("gate", std::string());
+        if (!layer.gate.empty() && layer.frames < 2) l.fail("a layer showing a gate needs \"frames\" above 1");
         for (const json& f : l.list("floors")) {
             if (!f.is_number_integer()) l.fail("floors must be whole numbers");
             const int n = f.get<int>();
@@ -650,6 +653,17 @@ void checkHole(const HoleSource& hole, const HoleRow& row) {
     auto propAt = [&](const std::string& path) {
         return std::any_of(hole.props.begin(), hole.props.end(), [&](const PropSource& p) { return !p.name.empty() && p.path() == path; });
     };
+    for (const TempSource& t : hole.temps)
+        if (!t.shownBy.empty() && !propAt(t.shownBy)) fault("temp " + t.name, "no prop \"" + t.shownBy + "\" in this hole to show it");
+    for (const LayerSource& l : hole.layers) {
+        if (l.gate.empty()) continue;
+        int highest = 0;
+        for (const TempSource& t : hole.temps)
+            if (t.name == l.gate && std::find(l.floors.begin(), l.floors.end(), t.floor) != l.floors.end()) highest = std::max(highest, t.frame);
+        if (highest == 0) fault("layer " + l.name, "no gate \"" + l.gate + "\" on its floors to show");
+        else if (highest > l.frames)
+            fault("layer " + l.name, "has " + std::to_string(l.frames) + " frames; its gate \"" + l.gate + "\" has " + std::to_string(highest));
+    }
     for (const PropSource& p : hole.props) {
         const std::string element = "prop " + (p.name.empty() ? p.scenery : p.name);
         if (!p.layer.empty() && !isLayer(p.layer)) fault(element, "no layer \"" + p.layer + "\" in this hole");

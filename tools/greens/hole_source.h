@@ -55,6 +55,7 @@ struct TempSource {
     int floor = 0;
     int frame = 2;     // the gate's frame on which this piece stands
     bool byScript = false;  // shut and opened by name by the hole's scripts, not by a zone of its name
+    std::string shownBy;    // the path of the prop that draws this piece (and goes as it opens), when not the layer showing the gate
     std::vector<Polygon> pieces;
 };
 
@@ -94,6 +95,7 @@ struct LayerSource {
     std::vector<int> floors;   // floors whose art this layer holds
     int frames = 1;            // above 1: a timeline of its own, at rest on frame 1
     std::vector<ClipLabel> labels;
+    std::string gate;          // a gate of its floors whose walls each frame of the layer draws as the gate's frame of that number
 };
 
 struct PropSource {

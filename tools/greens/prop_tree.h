@@ -98,12 +98,40 @@ public:
             place(child, motion, {0, 0}, 1);
             kids.push_back(child);
         }
+        if (const std::string walls = gateShownBy(path, in); !walls.empty()) {
+            Json child = {{"symbol", walls}};
+            place(child, motion, {-origin.x / in.scale, -origin.y / in.scale}, 1 / in.scale);
+            kids.push_back(child);
+        }
         return kids;
     }
 
     Point placeOf(const PropSource& prop) const { return pr_.art(prop.x, prop.y, 100.0 * prop.floor); }
 
 private:
+    // The gate pieces the prop at `path` shows, drawn once each however many of the gate's frames
+    // they stand on, in the units of the course animation; "" when it shows none.
+    std::string gateShownBy(const std::string& path, const PropSource& prop) {
+        Paths walls;
+        std::vector<std::pair<int, Polygon>> drawn;
+        for (const TempSource& t : hole_.temps) {
+            if (t.shownBy != path) continue;
+            for (const Polygon& p : t.pieces) {
+                const auto same = [&](const std::pair<int, Polygon>& d) {
+                    return d.first == t.floor && d.second.size() == p.size() &&
+                           std::equal(p.begin(), p.end(), d.second.begin(), [](Point a, Point b) { return a.x == b.x && a.y == b.y; });
+                };
+                if (std::any_of(drawn.begin(), drawn.end(), same)) continue;
+                drawn.push_back({t.floor, p});
+                paintWalls({{p, kGateHeight}}, 100.0 * t.floor, loc_.palette, pr_, walls);
+            }
+        }
+        if (walls.empty()) return "";
+        const std::string symbol = ownName(prop) + "_gate";
+        symbols_.push_back(walls.symbol(symbol));
+        return symbol;
+    }
+
     std::string ownName(const PropSource& prop) const {
         return !prop.symbol.empty() ? prop.symbol : loc_.animation + "_" + hole_.name + "_" + flat(prop.parent, prop.name);
     }
