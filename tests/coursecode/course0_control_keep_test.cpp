@@ -228,6 +228,26 @@ TEST_F(KeepHoleMachinery, AMemorialResumedAtItsFourthStageShowsTheCandlesLit) {
     EXPECT_EQ(course.camx_targ, 0);
 }
 
+// The pod lift's pods run by themselves from the hole's start, round and round: each pass of a pod
+// leaves its magnet ("detach", the attach sound) and docks again ("attach", the detach sound).
+TEST_F(KeepHoleMachinery, ThePodLiftsPodsRunRoundSoundingAtEachDetachAndAttach) {
+    Course& course = Open(C0holes::cloudcity3);
+    ListenToSounds();
+    for (int p = 1; p <= 3; ++p) {
+        rt::Clip* pod = Child(course, "cloudcity3.pod" + std::to_string(p));
+        ASSERT_TRUE(pod) << p;
+        EXPECT_TRUE(pod->isPlaying()) << "pod " << p << " runs from the start";
+    }
+    Step(45);
+    const int detached = Played("snd_podattach"), attached = Played("snd_poddetach");
+    EXPECT_GE(detached, 1);
+    EXPECT_GE(attached, 1);
+    Step(45);
+    EXPECT_GT(Played("snd_podattach"), detached) << "the next pass sounds again";
+    EXPECT_GT(Played("snd_poddetach"), attached);
+    EXPECT_TRUE(Child(course, "cloudcity3.pod1")->isPlaying()) << "a pod never comes to rest";
+}
+
 // The third archive hole resumed in its last pass with chunks 1-4 salvaged: in the restore frame
 // the build and both later grids jump through their setups, so the ball flies at 800 and the
 // course animation plays the last grid's transition from its start; the salvaged chunks stop on

@@ -538,6 +538,9 @@ void readMachinery(Reader& r, HoleSource& hole, const LocationSource& location) 
         prop.labels = readLabels(p, prop.frames);
         prop.rewinds = p.flag("rewinds", false);
         if (prop.rewinds && prop.frames < 2) p.fail("\"rewinds\" needs a timeline: \"frames\" above 1");
+        prop.loops = p.flag("loops", false);
+        if (prop.loops && prop.frames < 2) p.fail("\"loops\" needs a timeline: \"frames\" above 1");
+        if (prop.loops && prop.rewinds) p.fail("a clip that loops never rests, so it can't rewind");
         hole.props.push_back(std::move(prop));
     });
 

@@ -112,6 +112,7 @@ struct PropSource {
     Point slide;          // model offset a "slide" moves by
     std::vector<ClipLabel> labels;  // of a machinery clip's timeline
     bool rewinds = false;  // its last frame takes it back to rest on frame 1, to be played again
+    bool loops = false;    // runs round its timeline by itself, from the start (a lift's pods)
 
     // How the hole's other props name it as their parent: "name", or "parent.name" inside another.
     std::string path() const;

@@ -2,15 +2,18 @@
 
 namespace greens {
 
-void addTimeline(Json& clip, int frames, const std::vector<ClipLabel>& labels, bool rewinds) {
-    Json named = Json::object(), actions = {{"1", "stop"}};
-    actions[std::to_string(frames)] = rewinds ? Json{{"gotoAndStop", 1}} : Json("stop");
+void addTimeline(Json& clip, int frames, const std::vector<ClipLabel>& labels, bool rewinds, bool loops) {
+    Json named = Json::object(), actions = Json::object();
+    if (!loops) {
+        actions["1"] = "stop";
+        actions[std::to_string(frames)] = rewinds ? Json{{"gotoAndStop", 1}} : Json("stop");
+    }
     for (const ClipLabel& l : labels) {
         named[l.label] = l.frame;
         if (l.stop) actions[std::to_string(l.frame)] = "stop";
     }
     if (!named.empty()) clip["labels"] = named;
-    clip["actions"] = actions;
+    if (!actions.empty()) clip["actions"] = actions;
 }
 
 std::vector<MotionKey> motionKeys(const PropSource& prop, const Projection& pr) {

@@ -17,8 +17,9 @@ namespace greens {
 
 // Frames of a clip's own timeline: "stop" on frame 1, on its last frame and at every label that
 // stops it; the labels themselves when there are any. A clip that rewinds goes from its last frame
-// back to rest on frame 1, so the machinery can play it again from there.
-void addTimeline(Json& clip, int frames, const std::vector<ClipLabel>& labels, bool rewinds);
+// back to rest on frame 1, so the machinery can play it again from there. A clip that loops runs by
+// itself from the start and goes on from its last frame to its first, round and round.
+void addTimeline(Json& clip, int frames, const std::vector<ClipLabel>& labels, bool rewinds, bool loops = false);
 
 // A key of a machinery clip's motion, in the clip's own units.
 struct MotionKey {
@@ -162,7 +163,8 @@ private:
     }
 
     // A machinery clip: at rest on frame 1, played from frame 2, its finished look on its last
-    // frame or at a label that stops it; a clip that rewinds comes back to rest on frame 1.
+    // frame or at a label that stops it; a clip that rewinds comes back to rest on frame 1, one that
+    // loops runs round its timeline by itself.
     Json machineryClip(const PropSource& prop, const std::string& art, Json kids) const {
         Json keys = Json::array();
         for (const MotionKey& k : motionKeys(prop, pr_))
@@ -170,7 +172,7 @@ private:
         Json children = {{{"symbol", art}, {"name", "art"}, {"tween", true}, {"keys", keys}}};
         for (Json& kid : kids) children.push_back(std::move(kid));
         Json clip = {{"name", ownName(prop)}, {"kind", "clip"}, {"totalFrames", prop.frames}};
-        addTimeline(clip, prop.frames, prop.labels, prop.rewinds);
+        addTimeline(clip, prop.frames, prop.labels, prop.rewinds, prop.loops);
         clip["children"] = children;
         return clip;
     }
