@@ -3,6 +3,7 @@
 // a run played to the course's end marks the course played and unlocks the courses it opens.
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -81,6 +82,13 @@ TEST(CourseEnd, TheRecordHoldsWhatTheBotPlayedFromTheFirstHole) {
                 EXPECT_EQ(hole.at("totstrokes"), 0);
             }
         }
+        if (!bot.complete) {
+            const std::string note = std::string(file) + " stops after " + std::to_string(endHole) +
+                                     " holes: the course's completion (course played, menu, courses unlocked) is "
+                                     "checked only as not yet done";
+            RecordProperty("partial", note);
+            std::printf("%s\n", note.c_str());
+        }
         // Finished, the course hands the player back to the menu and opens its successors.
         const json& global = store->at("global");
         const bool finished = bot.complete;
@@ -89,6 +97,34 @@ TEST(CourseEnd, TheRecordHoldsWhatTheBotPlayedFromTheFirstHole) {
         for (const int next : {kStairwayPar, kGeometry})
             EXPECT_EQ(global.at("course_unlock").at(next), finished ? 0 : -1) << "course " << next;
     }
+}
+
+// After the last hole the end sequence plays, and its "complete" cue opens the course's score
+// screen's slot once (the screen itself is not built yet: the shell traces its absence).
+TEST(CourseEnd, TheWholeRunPlaysTheEndSequenceToItsCompleteCue) {
+    TestFolder folder;
+    const fs::path input = fs::path(NF_TEST_DATA) / "replays" / "keep_par_whole.txt";
+    const Reported bot = reported(input);
+    if (!bot.complete)
+        GTEST_SKIP() << input.filename().string() << " stops after " << bot.strokes.size()
+                     << " holes: the end sequence and its \"complete\" cue are not reached until the bot's whole run "
+                        "holes all 18";
+    std::vector<std::string> args = readInputFileHeader(input).args;
+    ASSERT_FALSE(args.empty());
+    args.insert(args.end(), {"--input", input.string()});
+    const HeadlessExit run = runHeadlessProcess(folder.path(), args, "ball.log");
+    ASSERT_EQ(run.status, 0);
+    std::ifstream out(folder / "ball.log.out");
+    std::stringstream text;
+    text << out.rdbuf();
+    const std::string traces = text.str();
+    const std::string opened = "no score screen in this build yet";
+    const std::size_t first = traces.find(opened);
+    EXPECT_NE(first, std::string::npos) << "the \"complete\" cue never opened the score screen's slot";
+    if (first != std::string::npos) EXPECT_EQ(traces.find(opened, first + 1), std::string::npos) << "opened twice";
+    // The last hole was holed before the end: every hole's drop is in the log, the ball held after.
+    const HolesDone done = holesDone(readBallLogRows(folder / "ball.log"));
+    EXPECT_EQ(done.count, 18);
 }
 
 }  // namespace

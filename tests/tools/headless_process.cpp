@@ -83,10 +83,13 @@ std::vector<BallLogRow> readBallLogRows(const fs::path& file) {
         std::istringstream row(line);
         BallLogRow r;
         std::string skip;
-        if (!(row >> r.frame >> r.mode)) continue;
-        for (int i = 0; i < 9; ++i) row >> skip;
+        if (!(row >> r.frame >> r.mode >> r.floor >> r.x >> r.y)) continue;
+        for (int i = 0; i < 6; ++i) row >> skip;
         // A killed run's last line may be cut short.
-        if (row >> r.hole) rows.push_back(r);
+        if (!(row >> r.hole)) continue;
+        int stroke = 0;
+        if (!(row >> stroke >> r.stage >> skip)) r.stage = -1;
+        rows.push_back(r);
     }
     return rows;
 }
@@ -119,6 +122,18 @@ InputFileHeader readInputFileHeader(const fs::path& file) {
             std::getline(words >> std::ws, header.end);
     }
     return header;
+}
+
+std::vector<int> readPuttFrames(const fs::path& file) {
+    std::vector<int> frames;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream row(line);
+        int frame = 0;
+        std::string device, action;
+        if (row >> frame >> device >> action && device == "pointer" && action == "down") frames.push_back(frame);
+    }
+    return frames;
 }
 
 std::optional<nlohmann::json> readPlayerStore(const fs::path& folder, const std::string& player) {

@@ -28,7 +28,10 @@ HeadlessExit runHeadlessProcess(const std::filesystem::path& folder, const std::
 struct BallLogRow {
     int frame = 0;
     int mode = -1;  // -1 no play, 0 resting, 1 in play, 2 held, 3 lost
+    int floor = 0;
+    double x = 0, y = 0;
     int hole = 0;   // the course's current hole index, moving on as the ball drops into the cup
+    int stage = -1; // the hole's stage (its machinery's state slot 0); -1 on a line cut short
 };
 std::vector<BallLogRow> readBallLogRows(const std::filesystem::path& file);
 
@@ -48,6 +51,9 @@ struct InputFileHeader {
     std::string end;                // "# end:": "holed", or "rests FLOOR X Y" as the ball log writes them
 };
 InputFileHeader readInputFileHeader(const std::filesystem::path& file);
+
+// The frames of the presses of a bot input file's putts, in order.
+std::vector<int> readPuttFrames(const std::filesystem::path& file);
 
 // The player's store file in FOLDER/data, parsed; nothing when it is missing or does not parse.
 std::optional<nlohmann::json> readPlayerStore(const std::filesystem::path& folder, const std::string& player = "default");
