@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/draw/bitmap.h"
+#include "runtime/draw/picture_blit.h"
 #include "runtime/draw/vector_painter.h"
 
 namespace rt {
@@ -29,6 +30,39 @@ size_t mix(size_t seed, double v) {
     uint64_t bits = 0;
     std::memcpy(&bits, &v, sizeof bits);
     return seed ^ (std::hash<uint64_t>{}(bits) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+// A picture keeps one transparent pixel around what it shows and no more: every pixel painted
+// costs, and the edges that antialiasing leaves empty are most of a small picture.
+void trim(cairo_surface_t*& surface, double& x0, double& y0) {
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const auto pixel = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(data + y * stride)[x]; };
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (pixel(x, y) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) left = right = top = bottom = 0;  // nothing shows: one pixel stands for it
+    left = std::max(left - 1, 0), top = std::max(top - 1, 0);
+    right = std::min(right + 1, w - 1), bottom = std::min(bottom + 1, h - 1);
+    if (left == 0 && top == 0 && right == w - 1 && bottom == h - 1) return;
+    cairo_surface_t* kept = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - left + 1, bottom - top + 1);
+    unsigned char* into = cairo_image_surface_get_data(kept);
+    const int keptStride = cairo_image_surface_get_stride(kept);
+    for (int y = top; y <= bottom; ++y)
+        std::memcpy(into + (y - top) * keptStride, data + y * stride + left * 4, static_cast<size_t>(right - left + 1) * 4);
+    cairo_surface_mark_dirty(kept);
+    cairo_surface_destroy(surface);
+    surface = kept;
+    x0 += left;
+    y0 += top;
 }
 
 }  // namespace
@@ -93,6 +127,31 @@ void SpriteCache::drawPicture(Entry& e, const VectorShape& art, const Rect& artB
     paintVectorShape(art, inner);
     cairo_destroy(cr);
     cairo_surface_flush(e.surface);
+    trim(e.surface, e.x0, e.y0);
+}
+
+SpriteCache::Entry* SpriteCache::pictured(const Key& key, const std::shared_ptr<const VectorShape>& art,
+                                          const Rect& artBounds, double scale, bool smoothing) {
+    Entry* found = &entryFor(key, art);
+    if (found->surface) return found;
+    // Art already pictured in another look is worth a picture at once.
+    int& asked = asked_[art.get()];
+    if (++asked < 2 || keepsScreenWidth(*art)) return nullptr;
+    if (key.color.isIdentity() || key.color.alphaOffset != 0) {
+        drawPicture(*found, *art, artBounds, scale, key.color, smoothing);
+        return found;
+    }
+    // A tint is made from the picture in plain colours pixel by pixel, which costs far less than
+    // drawing the curves again. The colours it turns are those the curves would draw, mixed where
+    // they meet.
+    Entry& plain = entryFor({art.get(), key.step, {}}, art);
+    if (!plain.surface) drawPicture(plain, *art, artBounds, scale, {}, smoothing);
+    found->x0 = plain.x0;
+    found->y0 = plain.y0;
+    found->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(plain.surface),
+                                                cairo_image_surface_get_height(plain.surface));
+    transformPixels(plain.surface, found->surface, key.color);
+    return found;
 }
 
 bool SpriteCache::paint(const std::shared_ptr<const VectorShape>& art, const Rect& artBounds, const DrawContext& dc) {
@@ -103,59 +162,55 @@ bool SpriteCache::paint(const std::shared_ptr<const VectorShape>& art, const Rec
     const double scale = std::exp2(step / kStepsPerOctave);
     if ((artBounds.width * scale + 2 * kPad) * (artBounds.height * scale + 2 * kPad) > kMaxPicturePixels) return false;
 
-    Key key{art.get(), step, dc.color};
-    const double alpha = paintAlpha(key.color);
+    ColorTransform baked = dc.color;
+    const double alpha = paintAlpha(baked);
     if (alpha <= 0) return true;
-    // Tints vary smoothly (a random amount for each particle, a colour that cycles): looks within
-    // a few steps of a channel share one picture.
+    if (!mayShow(dc, artBounds, kPad)) return true;
+    const auto pixelsToDevice = [&](const Entry& e) {
+        return Matrix::translation(e.x0, e.y0).then(Matrix::scaling(1 / scale, 1 / scale)).then(m);
+    };
+    // A picture at a whole-pixel offset and its own scale is copied pixel for pixel.
+    const auto smooth = [&](const Matrix& p) {
+        const bool whole = p.a == 1 && p.b == 0 && p.c == 0 && p.d == 1 && p.tx == std::round(p.tx) &&
+                           p.ty == std::round(p.ty);
+        return dc.smoothing && !whole;
+    };
+
+    // Into the target's own pixels, every tint painted from the one plain picture.
+    if (const PictureTarget target(dc.cr); target.usable() && dc.color.alphaOffset == 0) {
+        const Entry* plain = pictured({art.get(), step, {}}, art, artBounds, scale, dc.smoothing);
+        if (plain) {
+            const Matrix toDevice = pixelsToDevice(*plain);
+            target.paint(plain->surface, toDevice, dc.color, smooth(toDevice));
+        }
+        if (entries_.size() > kMaxEntries) forgetOldest();
+        return plain != nullptr;
+    }
+
+    // Through cairo, which takes only an alpha while painting: the tint goes into a picture of its
+    // own. Tints vary smoothly (a random amount for each particle, a colour that cycles): looks
+    // within a few steps of a channel share one picture.
+    Key key{art.get(), step, baked};
     const auto snap = [](double& v, double step) { v = std::round(v / step) * step; };
-    for (double* m : {&key.color.redMultiplier, &key.color.greenMultiplier, &key.color.blueMultiplier,
-                      &key.color.alphaMultiplier})
-        snap(*m, kMultiplierStep);
+    for (double* mu : {&key.color.redMultiplier, &key.color.greenMultiplier, &key.color.blueMultiplier,
+                       &key.color.alphaMultiplier})
+        snap(*mu, kMultiplierStep);
     for (double* o : {&key.color.redOffset, &key.color.greenOffset, &key.color.blueOffset, &key.color.alphaOffset})
         snap(*o, kOffsetStep);
-    if (!mayShow(dc, artBounds, kPad)) return true;
-
-    Entry* found = &entryFor(key, art);
-    if (!found->surface) {
-        // Art already pictured in another look is worth a picture at once.
-        int& asked = asked_[art.get()];
-        if (++asked < 2 || keepsScreenWidth(*art)) {
-            if (entries_.size() > kMaxEntries) forgetOldest();
-            return false;
-        }
-        if (key.color.isIdentity() || key.color.alphaOffset != 0) {
-            drawPicture(*found, *art, artBounds, scale, key.color, dc.smoothing);
-        } else {
-            // A tint (particles have a new one every frame) is made from the picture in plain
-            // colours pixel by pixel, which costs far less than drawing the curves again. The
-            // colours it turns are those the curves would draw, mixed where they meet.
-            Entry& plain = entryFor({art.get(), step, {}}, art);
-            if (!plain.surface) drawPicture(plain, *art, artBounds, scale, {}, dc.smoothing);
-            found->x0 = plain.x0;
-            found->y0 = plain.y0;
-            found->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(plain.surface),
-                                                        cairo_image_surface_get_height(plain.surface));
-            transformPixels(plain.surface, found->surface, key.color);
-        }
+    const Entry* e = pictured(key, art, artBounds, scale, dc.smoothing);
+    if (e) {
+        const Matrix toDevice = pixelsToDevice(*e);
+        cairo_t* cr = dc.cr;
+        cairo_save(cr);
+        const cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
+        cairo_set_matrix(cr, &cm);
+        cairo_set_source_surface(cr, e->surface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), smooth(toDevice) ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+        alpha >= 1 ? cairo_paint(cr) : cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
     }
-    const Entry& e = *found;
-
-    const Matrix pixelsToDevice = Matrix::translation(e.x0, e.y0).then(Matrix::scaling(1 / scale, 1 / scale)).then(m);
-    cairo_t* cr = dc.cr;
-    cairo_save(cr);
-    const bool whole = pixelsToDevice.a == 1 && pixelsToDevice.b == 0 && pixelsToDevice.c == 0 &&
-                       pixelsToDevice.d == 1 && pixelsToDevice.tx == std::round(pixelsToDevice.tx) &&
-                       pixelsToDevice.ty == std::round(pixelsToDevice.ty);
-    const cairo_matrix_t cm{pixelsToDevice.a, pixelsToDevice.b, pixelsToDevice.c,
-                            pixelsToDevice.d, pixelsToDevice.tx, pixelsToDevice.ty};
-    cairo_set_matrix(cr, &cm);
-    cairo_set_source_surface(cr, e.surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), whole || !dc.smoothing ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-    alpha >= 1 ? cairo_paint(cr) : cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
     if (entries_.size() > kMaxEntries) forgetOldest();
-    return true;
+    return e != nullptr;
 }
 
 }  // namespace rt

@@ -5,10 +5,13 @@
 // and stroking the curves again.
 //
 // A picture is made at a scale step at or above the shown scale (steps of a quarter octave), so it
-// is only ever shrunk a little when painted, and with the colour transform baked in except for
-// alpha, which is applied while painting, and rounded to a few steps of a channel so that smoothly
-// varying tints share pictures. A symbol is pictured only once it is asked for a second time, so
-// art shown once is drawn from its curves and costs no picture.
+// is only ever shrunk a little when painted, in the art's own colours, and trimmed to what it
+// shows. Where the target's pixels can be written directly (an image, clipped to a rectangle at
+// most) it is painted straight into them with the tint and fade applied on the way, so one picture
+// serves every look. Elsewhere cairo paints it, taking only the fade: there a tint is baked into a
+// picture of its own, rounded to a few steps of a channel so that smoothly varying tints share
+// pictures. A symbol is pictured only once it is asked for a second time, so art shown once is
+// drawn from its curves and costs no picture.
 
 #include <cairo.h>
 
@@ -52,6 +55,9 @@ private:
     };
 
     Entry& entryFor(const Key& key, const std::shared_ptr<const VectorShape>& art);
+    // The look's picture, made now if needed; null while the art is better drawn from its curves.
+    Entry* pictured(const Key& key, const std::shared_ptr<const VectorShape>& art, const Rect& artBounds, double scale,
+                    bool smoothing);
     void drawPicture(Entry& e, const VectorShape& art, const Rect& artBounds, double scale,
                      const ColorTransform& color, bool smoothing);
     void forgetOldest();

@@ -47,7 +47,7 @@ TEST(SpriteCache, CopiesOfASymbolArePaintedFromPicturesThatLookLikeTheirCurves) 
     BitmapData first(130, 100), again(130, 100);
     renderer.render(*root, first.surface(), Matrix::identity());
     renderer.render(*root, again.surface(), Matrix::identity());
-    EXPECT_GE(renderer.sprites().pictures(), 4u);  // one for each look, shared by its copies
+    EXPECT_GE(renderer.sprites().pictures(), 4u);  // one for each scale step, shared by its copies
     // Each copy drawn on its own by a renderer that has not seen the symbol: from its curves.
     BitmapData curves(130, 100);
     for (int i = 0; i < 12; ++i) {
@@ -64,6 +64,39 @@ TEST(SpriteCache, CopiesOfASymbolArePaintedFromPicturesThatLookLikeTheirCurves) 
     // A tinted copy's picture is turned from the plain one's pixels: the same colour inside.
     EXPECT_TRUE(drawtest::near(again.getPixel32(80, 20), curves.getPixel32(80, 20), 4))
         << std::hex << again.getPixel32(80, 20) << " vs " << curves.getPixel32(80, 20);
+}
+
+TEST(SpriteCache, OverlappingCopiesKeepTheirDrawingOrder) {
+    // Two looks of one symbol drawn over each other from their pictures: the one drawn later shows.
+    const auto art = leafArt();
+    const auto copy = [&](uint32_t rgb) {
+        auto leaf = std::make_shared<Shape>(art);
+        leaf->setPosition(30.4, 20.3);
+        leaf->setScale(2);
+        ColorTransform paint;  // the whole leaf in one colour
+        paint.redMultiplier = paint.greenMultiplier = paint.blueMultiplier = 0;
+        paint.redOffset = (rgb >> 16) & 0xFF;
+        paint.greenOffset = (rgb >> 8) & 0xFF;
+        paint.blueOffset = rgb & 0xFF;
+        leaf->setColorTransform(paint);
+        return leaf;
+    };
+    struct Case {
+        uint32_t first, second;
+    };
+    for (const Case c : {Case{0xE02020, 0x2040E0}, Case{0x2040E0, 0xE02020}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.second << " over " << c.first);
+        auto root = std::make_shared<Container>();
+        root->addChild(copy(c.first));
+        root->addChild(copy(c.second));
+        Renderer renderer;
+        BitmapData canvas(60, 40);
+        renderer.render(*root, canvas.surface(), Matrix::identity());
+        renderer.render(*root, canvas.surface(), Matrix::identity());
+        ASSERT_GE(renderer.sprites().pictures(), 1u);
+        EXPECT_TRUE(drawtest::near(canvas.getPixel32(30, 20), 0xFF000000 | c.second, 3))
+            << std::hex << canvas.getPixel32(30, 20);
+    }
 }
 
 }  // namespace
