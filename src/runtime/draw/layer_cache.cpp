@@ -18,6 +18,7 @@
 // without one. A layer much larger than the picture is cached only around what is in view.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -64,12 +65,15 @@ bool isTranslation(const Matrix& m) {
     return std::abs(m.a - 1) < eps && std::abs(m.b) < eps && std::abs(m.c) < eps && std::abs(m.d - 1) < eps;
 }
 
-Piece pieceOf(const DisplayObject& o, bool contentOnly, const Matrix& toLayer, const ColorTransform& color) {
+Piece pieceOf(const DisplayObject& o, bool contentOnly, const Matrix& toLayer, const ColorTransform& color,
+              const Matrix& parentToLayer, const ColorTransform& parentColor) {
     Piece p;
     p.object = &o;
     p.contentOnly = contentOnly;
     p.toLayer = toLayer;
     p.color = color;
+    p.parentToLayer = parentToLayer;
+    p.parentColor = parentColor;
     p.revision = o.revision();
     p.placements = o.placements();
     p.box = toLayer.applyToRect(contentOnly ? o.contentBounds() : o.bounds(nullptr));
@@ -77,7 +81,8 @@ Piece pieceOf(const DisplayObject& o, bool contentOnly, const Matrix& toLayer, c
 }
 
 // Visits the drawn pieces of a container's children, as drawChild would draw them, in drawing
-// order: visit(object, contentOnly, toLayer, color), which returns false to stop. Containers are
+// order: visit(object, contentOnly, toLayer, color, parent's toLayer, parent's color), which
+// returns false to stop. Containers are
 // walked into (their own cacheAsBitmap is not needed inside this one); masked ones stay whole.
 template <class Visit>
 bool walkChildren(const Container& c, const Matrix& toLayer, const ColorTransform& color, Visit& visit) {
@@ -90,9 +95,9 @@ bool walkChildren(const Container& c, const Matrix& toLayer, const ColorTransfor
         if (m.determinant() == 0) continue;
         const auto* inner = dynamic_cast<const Container*>(&o);
         if (inner && !o.mask()) {
-            if (!o.contentBounds().isEmpty() && !visit(o, true, m, ct)) return false;
+            if (!o.contentBounds().isEmpty() && !visit(o, true, m, ct, toLayer, color)) return false;
             if (!walkChildren(*inner, m, ct, visit)) return false;
-        } else if (!visit(o, false, m, ct)) {
+        } else if (!visit(o, false, m, ct, toLayer, color)) {
             return false;
         }
     }
@@ -102,15 +107,18 @@ bool walkChildren(const Container& c, const Matrix& toLayer, const ColorTransfor
 template <class Visit>
 bool walk(const DisplayObject& o, Visit&& visit) {
     const auto* c = dynamic_cast<const Container*>(&o);
-    if ((!c || !o.contentBounds().isEmpty()) && !visit(o, true, Matrix::identity(), ColorTransform{})) return false;
+    const Matrix none = Matrix::identity();
+    if ((!c || !o.contentBounds().isEmpty()) && !visit(o, true, none, ColorTransform{}, none, ColorTransform{}))
+        return false;
     return !c || walkChildren(*c, Matrix::identity(), ColorTransform{}, visit);
 }
 
 std::vector<Piece> gather(const DisplayObject& o, size_t expected) {
     std::vector<Piece> out;
     out.reserve(expected);
-    walk(o, [&](const DisplayObject& p, bool contentOnly, const Matrix& m, const ColorTransform& ct) {
-        out.push_back(pieceOf(p, contentOnly, m, ct));
+    walk(o, [&](const DisplayObject& p, bool contentOnly, const Matrix& m, const ColorTransform& ct,
+                 const Matrix& parentM, const ColorTransform& parentCt) {
+        out.push_back(pieceOf(p, contentOnly, m, ct, parentM, parentCt));
         return true;
     });
     return out;
@@ -129,6 +137,7 @@ struct Moved {
 
 bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, const Rect& sampled, std::vector<Moved>& moved) {
     uint64_t expected = cache.revisionSeen;
+    moved.reserve(cache.moving.size());
     for (const size_t i : cache.moving) {
         const Piece& p = cache.pieces[i];
         // A container's own content counts its children's changes too, which could hide a still one.
@@ -136,17 +145,16 @@ bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, const Rect& s
         const DisplayObject& piece = *p.object;
         if (!piece.visible()) return false;
         expected += (piece.revision() - p.revision) + (piece.placements() - p.placements);
-        Matrix m = piece.matrix();
-        ColorTransform ct = piece.colorTransform();
+        // Its parents are placed as they were when it was gathered (a change to one of them would
+        // count in the object's revision beyond the pieces' own changes), but it may have been
+        // taken out of the cached object along with one of them.
         const DisplayObject* q = piece.parent();
-        for (; q && q != &o; q = q->parent()) {
-            m = m.then(q->matrix());
-            ct = q->colorTransform().composedOver(ct);
-        }
-        if (!q) return false;  // no longer in the cached object
+        while (q && q != &o) q = q->parent();
+        if (!q) return false;
+        const Matrix m = piece.matrix().then(p.parentToLayer);
         const Rect now = m.applyToRect(piece.bounds(nullptr));
         if (!holds(p.sweep, now) && meet(now, sampled)) return false;
-        moved.push_back({i, m, ct});
+        moved.push_back({i, m, p.parentColor.composedOver(piece.colorTransform())});
     }
     return o.revision() == expected;
 }
@@ -490,6 +498,39 @@ bool regionOnDevice(const Cache& cache, const Cache::Region& r, const Matrix& pi
     return w > 0 && h > 0;
 }
 
+// One premultiplied pixel of an ARGB32 picture as channels 0..1 (blue, green, red, alpha); none
+// outside it.
+std::array<double, 4> texel(cairo_surface_t* s, int x, int y) {
+    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s)) return {};
+    const unsigned char* row = cairo_image_surface_get_data(s) + static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(s);
+    const uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
+    return {(v & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, ((v >> 16) & 0xFF) / 255.0, (v >> 24) / 255.0};
+}
+
+// Paints the one device pixel (x, y) with the picture's colour there, worked out here as painting
+// the picture would sample it (the nearest pixel at a whole-pixel offset, bilinear otherwise):
+// a sample of the colour under a point costs a few reads instead of a composite.
+void paintOnePixel(cairo_t* cr, cairo_surface_t* s, const Matrix& pixelsToDevice, int x, int y, double alpha) {
+    std::array<double, 4> c{};
+    if (isTranslation(pixelsToDevice)) {
+        c = texel(s, x - static_cast<int>(std::round(pixelsToDevice.tx)), y - static_cast<int>(std::round(pixelsToDevice.ty)));
+    } else {
+        const Point at = pixelsToDevice.inverted().apply({x + 0.5, y + 0.5});
+        const double u = at.x - 0.5, v = at.y - 0.5;
+        const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+        const double fx = u - x0, fy = v - y0;
+        const auto p00 = texel(s, x0, y0), p10 = texel(s, x0 + 1, y0), p01 = texel(s, x0, y0 + 1), p11 = texel(s, x0 + 1, y0 + 1);
+        for (size_t i = 0; i < 4; ++i)
+            c[i] = (p00[i] * (1 - fx) + p10[i] * fx) * (1 - fy) + (p01[i] * (1 - fx) + p11[i] * fx) * fy;
+    }
+    const double a = c[3];
+    if (!(a > 0)) return;
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, std::min(1.0, c[2] / a), std::min(1.0, c[1] / a), std::min(1.0, c[0] / a), a);
+    paintSource(cr, alpha);  // the clip holds that one pixel
+    cairo_restore(cr);
+}
+
 // How a region in view is painted: from its own pictures, the first of them `from` (those below
 // are hidden under it), or, when no picture above `from` holds anything, from the main picture
 // with its moving pieces from `from` on drawn over it.
@@ -523,14 +564,22 @@ void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, c
     std::vector<const Cache::Region*> loose;  // out of the cached area: drawn where they are
     bool cut = false;  // some region is painted from its own pictures instead of the main one
     for (const Cache::Region& r : cache.regions) {
+        // Its pictures lie within a pixel of its area.
+        if (!meet(toDevice.applyToRect(r.area), grown(pass.clip, 2))) continue;
         int x = 0, y = 0, sw = 0, sh = 0;
         if (!regionOnDevice(cache, r, pixelsToDevice, x, y, sw, sh)) {
-            if (meet(toDevice.applyToRect(r.area), grown(pass.clip, 1))) loose.push_back(&r);
+            loose.push_back(&r);
             continue;
         }
         if (x > pass.clip.right() || x + sw < pass.clip.x || y > pass.clip.bottom() || y + sh < pass.clip.y) continue;
         spots.push_back(spotOf(r, x, y, sw, sh));
         cut = cut || !spots.back().overMain;
+    }
+    if (pass.readOnly && spots.empty() && loose.empty() && pass.clip.width <= 1 && pass.clip.height <= 1) {
+        if (meet(area, pass.clip))
+            paintOnePixel(cr, cache.surface, pixelsToDevice, static_cast<int>(std::floor(pass.clip.x)),
+                          static_cast<int>(std::floor(pass.clip.y)), alpha);
+        return;
     }
     if (meet(area, pass.clip)) {
         cairo_save(cr);

@@ -30,6 +30,8 @@ struct DisplayObject::RenderCache {
         bool contentOnly = false;  // the container's own content, without its children
         Matrix toLayer;            // the piece's space onto the cached object's space
         ColorTransform color;      // composed from the cached object (exclusive) down to the piece
+        Matrix parentToLayer;      // the same for the piece's parent, and its colour
+        ColorTransform parentColor;
         uint64_t revision = 0;
         uint64_t placements = 0;   // the object's placement count then
         Rect box;                  // bounds in the cached object's space

@@ -276,6 +276,44 @@ TEST(LayerCache, TheColourUnderAPointIsReadFromTheLastPictureAndMatchesAFullDraw
     expectSamplesMatch("the cache is out of date");
 }
 
+TEST(LayerCache, AMovingPieceTakenOutWithItsParentIsNotReadUnderAPoint) {
+    // The bar turns inside the wheel; the wheel is taken off the floor and the bar turns on, the
+    // two changes adding up to as many as the bar alone would have made.
+    Floor floor;
+    const auto bar = floor.wheel->childAt(0);
+    for (int frame = 1; frame <= 4; ++frame) {
+        bar->setRotation(frame * 23);
+        floor.cached(Matrix::identity());
+    }
+    floor.layer->removeChild(*floor.wheel);
+    bar->setRotation(5 * 23);
+    BitmapData whole(120, 80), sample(1, 1);
+    whole.draw(*floor.layer, Matrix::identity());
+    sample.draw(*floor.layer, Matrix::translation(-27, -47));  // where the bar's arm would be now
+    EXPECT_TRUE(drawtest::near(sample.getPixel32(0, 0), whole.getPixel32(27, 47), 10))
+        << std::hex << sample.getPixel32(0, 0) << " vs " << whole.getPixel32(27, 47);
+}
+
+TEST(LayerCache, AOnePixelReadAgreesWithALargerReadOfTheSamePicture) {
+    // A sample of one pixel works its colour out from the cache's pixels itself; a sample of a few
+    // pixels paints the cache. Both read the same picture, drawn at the scale it was last shown at:
+    // the same scale (a plain copy) or 1.3 (a bilinear one).
+    for (const double shown : {1.0, 1.3}) {
+        SCOPED_TRACE(shown);
+        Floor floor;
+        floor.cached(Matrix::scaling(shown, shown));
+        for (const double y : {3.0, 27.5, 40.0, 52.25, 77.0}) {
+            for (double x = 0.5; x < 120; x += 2.75) {
+                BitmapData one(1, 1), four(2, 2);
+                one.draw(*floor.layer, Matrix::translation(-x, -y));
+                four.draw(*floor.layer, Matrix::translation(-x, -y));
+                ASSERT_TRUE(drawtest::near(one.getPixel32(0, 0), four.getPixel32(0, 0), 2))
+                    << x << "," << y << ": " << std::hex << one.getPixel32(0, 0) << " vs " << four.getPixel32(0, 0);
+            }
+        }
+    }
+}
+
 TEST(LayerCache, ASquashedChildDrawsNothingAndTheRestOfThePictureStillShows) {
     auto root = std::make_shared<Container>();
     auto flat = filledRect(0, 0, 10, 10, 0xFFFF0000);
