@@ -40,14 +40,15 @@ rt::Clip* ArchiveChunks::chunk(rt::Clip& anim, int n, bool& markers) const {
 void ArchiveChunks::SetupMarkers(rt::Clip& anim, int count, bool restore, std::string_view label, int holeStage) {
     const bool clips = anim.childNamed("C1") != nullptr;
     for (int n = 1; n <= count; ++n) {
-        rt::Clip* marker = anim.childNamed<rt::Clip>(named("chunk", n));
+        // A placeholder may be a plain drawing as well as a clip.
+        rt::DisplayObject* marker = anim.childNamed(named("chunk", n));
         if (clips) {
             // The chunk clips stand in the grid; their placeholders go.
             if (marker) marker->setVisible(false);
             if (restore && !label.empty()) ChunkToLabel(anim, n, count, label, holeStage);
-        } else if (marker) {
+        } else if (auto* clip = dynamic_cast<rt::Clip*>(marker)) {
             // Without chunk clips the markers are the grid (the machinery places them).
-            marker->gotoAndStop(1);
+            clip->gotoAndStop(1);
         }
     }
 }

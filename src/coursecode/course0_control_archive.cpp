@@ -35,6 +35,13 @@ void ArchiveSetup(Course& course, int surface) {
     course.ball.main_wallID = MatID::glass;
 }
 
+// The drawn floor n of the last archive hole: its layer "floor" n of the course animation. The
+// upper grids are drawn only once the ball has come up to them, so the floor it flies over is
+// the one in sight.
+void ShowDrawnFloor(rt::Clip* animation, int floor, bool visible) {
+    if (!animation) return;
+    if (auto* layer = animation->childNamed("floor" + std::to_string(floor))) layer->setVisible(visible);
+}
 
 }  // namespace
 
@@ -170,6 +177,10 @@ void Course0_Control::Archive3(Course& course) {
         FloorShape(course, 6, "ground", 2);
         FloorShape(course, 8, "ground", 2);
         for (int floor = 5; floor <= 9; ++floor) Set::VisFloor(course, floor, false);
+        for (const int floor : {6, 8}) ShowDrawnFloor(animation.get(), floor, false);
+        // The hatch over the cup stays out of sight until the last grid is done; its setup below
+        // shows it again on a resume at that stage.
+        if (auto* hatch = animation ? animation->childNamed("hatch") : nullptr) hatch->setVisible(false);
         if (stateresult == kJumped) {
             archive_.chunkqueue = 1;
             ChunksSetup(course, grid(), count, true);
@@ -195,6 +206,7 @@ void Course0_Control::Archive3(Course& course) {
         if (ball.cfloor >= next.floor) {
             FloorShape(course, next.floor, "ground", 1);
             Set::VisFloor(course, next.floor, true);
+            ShowDrawnFloor(animation.get(), next.floor, true);
         }
         if (!setUp()) continue;
         colstage = s + 1;

@@ -44,12 +44,18 @@ protected:
     // The course rebuilt on its saved hole at the resting ball, with the hole's states saved as
     // `slots` (slot, value): every state given counts as reached and started.
     Course& Resume(int hole, const std::vector<std::pair<int, int>>& slots) {
+        return Resume(hole, slots, [](CourseRecord&) {});
+    }
+    // The same with the resting ball the record holds set by `rest`.
+    template <typename Rest>
+    Course& Resume(int hole, const std::vector<std::pair<int, int>>& slots, Rest rest) {
         Course& course = Open(hole);
         Course0_Control& control = Control(course);
         for (const auto& [slot, value] : slots) control.g_state[slot] = control.a_state[slot] = value;
         course.holestartstate = HoleState::notready;
         course.coursesave.set("current_holestartstate", HoleState::notready);
         control.SaveStates(course);
+        rest(course.coursesave);
         return Open(hole);
     }
     // Plays from here on through a sound service that remembers every play.
@@ -275,6 +281,58 @@ TEST_F(KeepHoleMachinery, TheLastArchiveHoleResumedInItsLastPassShowsThatPassAtO
     }
     EXPECT_EQ(Child(course, "C9")->currentFrame(), ninth);
     EXPECT_GT(control.chunkqueue(), 9) << "the reveal is over";
+}
+
+// The last archive hole draws only the grids the ball has come up to, so the floor it flies over
+// is the one in sight, and the hatch over the cup stays out of sight until the last grid is done:
+// jumped to, at its first grid; resumed at its last grid with the ball resting over it; resumed
+// with every grid done, the hatch opening and the ball free to be holed.
+TEST_F(KeepHoleMachinery, TheLastArchiveHoleShowsTheGridsTheBallHasReachedAtOnce) {
+    const struct {
+        int stage;
+        bool floor6, floor8, hatch, pottable;
+    } cases[] = {
+        {0, false, false, false, false},
+        {2, true, true, false, false},
+        {3, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        std::vector<std::pair<int, int>> slots{{0, c.stage}};
+        for (int n = 1; n <= 9; ++n) slots.push_back({n, std::min(c.stage, 2) + (c.stage == 3 ? 1 : 0)});
+        Course& course = c.stage == 0 ? Open(C0holes::archive3) : Resume(C0holes::archive3, slots, [](CourseRecord& r) {
+            r.set("current_cfloor", 8);
+            r.set("current_zp", 815.0);
+        });
+        EXPECT_TRUE(Child(course, "floor4")->visible());
+        EXPECT_EQ(Child(course, "floor6")->visible(), c.floor6);
+        EXPECT_EQ(Child(course, "floor8")->visible(), c.floor8);
+        rt::Clip* hatch = Child(course, "hatch");
+        EXPECT_EQ(hatch->visible(), c.hatch);
+        if (c.hatch) EXPECT_TRUE(hatch->isPlaying()) << "the hatch opens";
+        EXPECT_EQ(course.ball.pottable, c.pottable);
+    }
+}
+
+// A salvaged chunk of the last archive hole climbs two floors with each of its first two passes,
+// to stand over the next grid's zone, and the last pass lifts it away out of sight.
+TEST_F(KeepHoleMachinery, TheLastArchiveHolesChunksClimbToTheNextGridWithEachPass) {
+    Course& course = Open(C0holes::archive3);
+    rt::Clip* chunk = Child(course, "C1");
+    ASSERT_TRUE(chunk);
+    const auto art = [&] { return chunk->childNamed("art"); };
+    ASSERT_TRUE(art());
+    const double y0 = art()->y();
+    // Two floors are 200 model units: 200 x 0.3 up the green, twice over at the green's zoom.
+    const struct {
+        const char* label;
+        double rise, alpha;
+    } passes[] = {{"s1b", 120, 1}, {"s2b", 240, 1}, {"s3b", 360, 0}};
+    for (const auto& p : passes) {
+        chunk->gotoAndStop(p.label);
+        EXPECT_NEAR(y0 - art()->y(), p.rise, 0.01) << p.label;
+        EXPECT_NEAR(art()->alpha(), p.alpha, 0.01) << p.label;
+    }
 }
 
 // A first play of the first archive hole: the grid stands until "prime", then only the kept chunk;

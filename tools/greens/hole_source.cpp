@@ -38,7 +38,7 @@ const std::set<std::string> kLooks = {"none", "ramp", "bowl",  "magnet", "rough"
                                       "pipe", "conveyor", "lift", "platform", "pen", "grass", "plank",
                                       "cup",  "tee",  "canopy"};
 const std::set<std::string> kShapes = {"box", "disc", "ramp", "round", "points"};
-const std::set<std::string> kMotions = {"sway", "drop", "spin", "slide"};
+const std::set<std::string> kMotions = {"sway", "drop", "spin", "slide", "rise"};
 
 // The highest value a hole's stage takes (the machinery keeps 101 numbered states).
 constexpr int kHighestStage = 100;
@@ -535,6 +535,8 @@ void readMachinery(Reader& r, HoleSource& hole, const LocationSource& location) 
         if (prop.frames > 1 && !kMotions.count(prop.motion)) p.fail("unknown motion \"" + prop.motion + "\"");
         if (prop.frames > 1 && prop.name.empty()) p.fail("a machinery clip needs a name");
         if (p.has("slide")) prop.slide = p.point(p.at("slide"));
+        prop.rise = p.num("rise", 0);
+        if (prop.motion == "rise" && prop.rise == 0) p.fail("a \"rise\" needs the height it climbs by: \"rise\"");
         prop.labels = readLabels(p, prop.frames);
         prop.rewinds = p.flag("rewinds", false);
         if (prop.rewinds && prop.frames < 2) p.fail("\"rewinds\" needs a timeline: \"frames\" above 1");

@@ -108,8 +108,9 @@ struct PropSource {
     int floor = 0;
     double x = 0, y = 0, scale = 1;
     int frames = 1;       // above 1: a machinery clip, resting on frame 1, played from frame 2
-    std::string motion;   // for machinery clips: sway, drop, spin, slide
+    std::string motion;   // for machinery clips: sway, drop, spin, slide, rise
     Point slide;          // model offset a "slide" moves by
+    double rise = 0;      // model height a "rise" climbs by in each pass
     std::vector<ClipLabel> labels;  // of a machinery clip's timeline
     bool rewinds = false;  // its last frame takes it back to rest on frame 1, to be played again
     bool loops = false;    // runs round its timeline by itself, from the start (a lift's pods)

@@ -1,5 +1,7 @@
 #include "greens/prop_tree.h"
 
+#include <algorithm>
+
 namespace greens {
 
 void addTimeline(Json& clip, int frames, const std::vector<ClipLabel>& labels, bool rewinds, bool loops) {
@@ -27,6 +29,20 @@ std::vector<MotionKey> motionKeys(const PropSource& prop, const Projection& pr) 
     } else if (prop.motion == "spin") {
         keys.push_back({std::max(2, n / 2), 0, 0, 180, 1});
         keys.push_back({n, 0, 0, 359, 1});
+    } else if (prop.motion == "rise") {
+        // Each pass climbs by `rise`: up to the label that stops it, held from there to the next
+        // pass's first frame; the pass that ends on the last frame fades the clip out as it goes.
+        const double up = (pr.art(0, 0, prop.rise).y - pr.art(0, 0, 0).y) / prop.scale;
+        std::vector<int> stops;
+        for (const ClipLabel& l : prop.labels)
+            if (l.stop && l.frame > 1 && l.frame < n) stops.push_back(l.frame);
+        std::sort(stops.begin(), stops.end());
+        stops.push_back(n);
+        for (size_t k = 0; k < stops.size(); ++k) {
+            const double y = up * double(k + 1);
+            keys.push_back({stops[k], 0, y, 0, stops[k] == n ? 0.0 : 1.0});
+            if (k + 1 < stops.size() && stops[k] + 1 < stops[k + 1]) keys.push_back({stops[k] + 1, 0, y, 0, 1});
+        }
     } else if (prop.motion == "slide") {
         const Point a = pr.art(0, 0, 0), b = pr.art(prop.slide.x, prop.slide.y, 0);
         keys.push_back({n, (b.x - a.x) / prop.scale, (b.y - a.y) / prop.scale, 0, 1});
