@@ -105,8 +105,10 @@ void Course0_Control::ArchivePass(Course& course, int count, int stage, int last
         const bool midway = chunk->currentFrame() > 10 && chunk->totalFrames() - chunk->currentFrame() > 10;
         if (hole < 2 && midway && random.below(3) == 0) PEmitArea(PType::driparchive, name, "", scale);
     }
-    // The ball rises toward the next grid before the salvage has finished playing.
-    if (hole == 2 && pass.allReached && g_state[0] < 2) ball.hover_altitude = g_state[0] == 0 ? 600 : 800;
+    // The ball rises toward the next grid before the salvage has finished playing. The pass's own
+    // stage says which grid is next: the hole's stage has already moved on in the frame the pass
+    // finishes.
+    if (hole == 2 && pass.allReached && stage < laststage) ball.hover_altitude = static_cast<int>(ArchiveHoverHeight(stage));
     if (pass.released) {
         ball.pottable = true;
         ball.hover_forced = false;

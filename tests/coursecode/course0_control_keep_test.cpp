@@ -454,6 +454,37 @@ TEST_F(KeepHoleMachinery, ABallRestingOverTheFirstGridRisesToTheSecondOnceItIsSa
     EXPECT_EQ(ball.stroke, strokes);
 }
 
+// The last archive hole played through its three grids as the zones reach them, with its fourth
+// chunk missing from the art: no grid waits for the missing chunk, each one's reveal runs to its
+// end, and the last grid lets the ball go with the hatch open. The reveal queue never stalls the
+// hole, whatever the art lacks.
+TEST_F(KeepHoleMachinery, TheLastArchiveHoleRunsThroughItsThreeGridsWithAChunkMissing) {
+    Course& course = Open(C0holes::archive3);
+    Course0_Control& control = Control(course);
+    course.animation->removeChild(*Child(course, "C4"));
+    const struct {
+        int chunks, value;  // what the zones of this grid reach
+        int stage;          // the hole's stage once the grid is done
+        int hover;
+    } grids[] = {{9, 1, 1, 600}, {9, 2, 2, 800}, {8, 3, 3, 800}};
+    for (const auto& g : grids) {
+        SCOPED_TRACE("grid " + std::to_string(g.value));
+        for (int i = 0; i < 40 && control.chunkqueue() <= 9; ++i) Step();
+        EXPECT_GT(control.chunkqueue(), 9) << "the reveal runs past the missing chunk";
+        EXPECT_FALSE(course.ball.pottable);
+        for (int n = 1; n <= g.chunks; ++n) control.g_state[n] = g.value;
+        for (int i = 0; i < 120 && control.g_state[0] < g.stage; ++i) Step();
+        EXPECT_EQ(control.g_state[0], g.stage);
+        EXPECT_EQ(course.ball.hover_altitude, g.hover);
+    }
+    EXPECT_EQ(control.g_state[9], 3) << "the ninth chunk salvaged itself";
+    Step();  // the finished last grid's stage is set up
+    EXPECT_TRUE(course.ball.pottable);
+    EXPECT_FALSE(course.ball.hover_forced);
+    EXPECT_TRUE(course.flagpoint);
+    EXPECT_TRUE(Child(course, "hatch")->visible());
+}
+
 // After the last hole the archive sinks: the end plays from its label with its loops, its cues
 // play their sounds once, and its "complete" cue opens the course's score screen once.
 TEST_F(KeepHoleMachinery, TheEndSequenceSinksTheArchiveAndOpensTheScores) {
