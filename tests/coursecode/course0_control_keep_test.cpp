@@ -283,6 +283,48 @@ TEST_F(KeepHoleMachinery, TheLastArchiveHoleResumedInItsLastPassShowsThatPassAtO
     EXPECT_GT(control.chunkqueue(), 9) << "the reveal is over";
 }
 
+// The first two archive holes resumed part way through their grid: the salvaged chunks stand
+// finished at once, without their salvage sounds, the others wait on their first frame, the grid
+// is revealed again from its first chunk and the ball is still held; resumed once every chunk was
+// salvaged (the last one by itself) the ball is free at once.
+TEST_F(KeepHoleMachinery, TheFirstArchiveHolesResumedShowTheirSalvagedChunksFinishedAtOnce) {
+    const struct {
+        int hole;
+        int chunks;    // chunks of the grid
+        int salvaged;  // chunks 1 .. salvaged were reached before the resume
+        bool free;
+    } cases[] = {
+        {C0holes::archive1, 14, 5, false},
+        {C0holes::archive1, 14, 14, true},
+        {C0holes::archive2, 18, 9, false},
+        {C0holes::archive2, 18, 18, true},
+    };
+    ListenToSounds();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(C0holes::names[static_cast<std::size_t>(c.hole)]) + " with " + std::to_string(c.salvaged));
+        std::vector<std::pair<int, int>> slots;
+        for (int n = 1; n <= c.salvaged; ++n) slots.push_back({n, 1});
+        Course& course = Resume(c.hole, slots);
+        Course0_Control& control = Control(course);
+        const int played = Played("snd_salvageactivate1") + Played("snd_salvageactivate2");
+        Step();
+        for (int n = 1; n <= c.chunks; ++n) {
+            rt::Clip* chunk = Child(course, "C" + std::to_string(n));
+            EXPECT_EQ(chunk->onLastFrame(), n <= c.salvaged) << n;
+            EXPECT_FALSE(chunk->isPlaying()) << n;
+            if (n > c.salvaged) EXPECT_EQ(chunk->currentFrame(), 1) << n;
+        }
+        EXPECT_EQ(Played("snd_salvageactivate1") + Played("snd_salvageactivate2"), played)
+            << "a restored chunk does not salvage again";
+        EXPECT_EQ(course.ball.pottable, c.free);
+        EXPECT_EQ(course.flagpoint, c.free);
+        EXPECT_LE(control.chunkqueue(), 3) << "the reveal starts again from the first chunk";
+        Step(c.chunks + 1);
+        EXPECT_GT(control.chunkqueue(), c.chunks) << "and shows the whole grid";
+        clock.ms += 1000;
+    }
+}
+
 // The last archive hole draws only the grids the ball has come up to, so the floor it flies over
 // is the one in sight, and the hatch over the cup stays out of sight until the last grid is done:
 // jumped to, at its first grid; resumed at its last grid with the ball resting over it; resumed
