@@ -325,6 +325,35 @@ TEST_F(KeepHoleMachinery, TheFirstArchiveHolesResumedShowTheirSalvagedChunksFini
     }
 }
 
+// The second archive hole played after a resumed first one starts its own reveal: the queue the
+// first hole ran to its end is set back, so the second grid stands as drawn until its own "prime",
+// then shows only its first chunk, and comes back one chunk a frame from its "chunks".
+TEST_F(KeepHoleMachinery, TheSecondArchiveHoleAfterAResumedFirstOneWaitsForItsOwnPrime) {
+    std::vector<std::pair<int, int>> slots;
+    for (int n = 1; n <= 14; ++n) slots.push_back({n, 1});
+    Course& course = Resume(C0holes::archive1, slots);
+    Course0_Control& control = Control(course);
+    Step(20);
+    ASSERT_GT(control.chunkqueue(), 14) << "the first grid was revealed again";
+    course.current_hole = C0holes::archive2;
+    course.InitialiseNextHole();
+    ASSERT_EQ(control.currentanimhole, C0holes::archive2);
+    const auto shown = [&] {
+        std::string s;
+        for (int n = 1; n <= 18; ++n) s += Child(course, "C" + std::to_string(n))->visible() ? '#' : '.';
+        return s;
+    };
+    std::vector<std::string> looks;
+    for (int i = 0; i < 40 && looks.size() < 3; ++i) {
+        Step();
+        if (looks.empty() || looks.back() != shown()) looks.push_back(shown());
+    }
+    ASSERT_EQ(looks.size(), 3u);
+    EXPECT_EQ(looks[0], "##################");
+    EXPECT_EQ(looks[1], "#.................") << "its own prime hides all but the first";
+    EXPECT_EQ(looks[2], "##................") << "its own chunks cue brings them back one a frame";
+}
+
 // The last archive hole draws only the grids the ball has come up to, so the floor it flies over
 // is the one in sight, and the hatch over the cup stays out of sight until the last grid is done:
 // jumped to, at its first grid; resumed at its last grid with the ball resting over it; resumed
