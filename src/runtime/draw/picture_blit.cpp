@@ -40,21 +40,36 @@ bool isArgbImage(cairo_surface_t* s) {
 
 bool whole(double v) { return v == std::round(v) && std::abs(v) < 1 << 30; }
 
-// The k in [first, last] of [0, n) for which lo <= start + k * step <= hi, give or take a
-// thousandth of a pixel (the pixels walked test their taps one by one).
+// Pixels k of a row, first to last.
 struct Span {
     int first = 0, last = -1;
 };
-Span within(double start, double step, double lo, double hi, int n) {
-    constexpr double kSlack = 1e-3;
-    lo -= kSlack;
-    hi += kSlack;
-    if (std::abs(step) < 1e-9) return start >= lo && start <= hi ? Span{0, n - 1} : Span{};
-    double first = (lo - start) / step, last = (hi - start) / step;
-    if (step < 0) std::swap(first, last);
-    return {static_cast<int>(std::clamp(std::ceil(first), 0.0, static_cast<double>(n))),
-            static_cast<int>(std::clamp(std::floor(last), -1.0, n - 1.0))};
-}
+
+// Where along a row of device pixels one picture coordinate, which starts somewhere and moves a
+// step each pixel, stays within [lo, hi], give or take a thousandth of a pixel (the pixels walked
+// test their taps one by one).
+struct Reach {
+    double lo, hi;
+    double perStep;  // 1 / step, 0 when the coordinate holds still along the row
+
+    Reach(double lo, double hi, double step)
+        : lo(lo - kSlack), hi(hi + kSlack), perStep(std::abs(step) < 1e-9 ? 0 : 1 / step) {}
+
+    Span along(double start, int n) const {
+        if (perStep == 0) return start >= lo && start <= hi ? Span{0, n - 1} : Span{};
+        double a = (lo - start) * perStep, b = (hi - start) * perStep;
+        if (perStep < 0) std::swap(a, b);
+        a = std::clamp(a, 0.0, static_cast<double>(n));
+        b = std::clamp(b, -1.0, n - 1.0);
+        int first = static_cast<int>(a), last = static_cast<int>(b);
+        if (first < a) ++first;  // rounded up
+        if (last > b) --last;    // rounded down
+        return {first, last};
+    }
+
+private:
+    static constexpr double kSlack = 1e-3;
+};
 
 Span meet(const Span& a, const Span& b) { return {std::max(a.first, b.first), std::min(a.last, b.last)}; }
 
@@ -159,14 +174,14 @@ struct Walk {
         // Where samples take colour: within half a pixel of the picture when filtered (a tap
         // inside), within it otherwise.
         const double reach = smooth ? 0.5 : 0;
-        const double lo = -reach, w = from.width + reach, h = from.height + reach;
         const Point step = deviceToPicture.applyDelta({1, 0}), down = deviceToPicture.applyDelta({0, 1});
+        const Reach across(-reach, from.width + reach, step.x), upDown(-reach, from.height + reach, step.y);
         const int64_t du = fixed(step.x), dv = fixed(step.y), rowU = fixed(down.x), rowV = fixed(down.y);
         const Point first = deviceToPicture.apply({x0 + 0.5, y0 + 0.5});
         int64_t u = fixed(first.x), v = fixed(first.y);
         for (int y = y0; y < y1; ++y, u += rowU, v += rowV) {
             const double fu = static_cast<double>(u) / kOne, fv = static_cast<double>(v) / kOne;
-            const Span span = meet(within(fu, step.x, lo, w, n), within(fv, step.y, lo, h, n));
+            const Span span = meet(across.along(fu, n), upDown.along(fv, n));
             if (span.first > span.last) continue;
             uint32_t* out = into.row(y + oy) + x0 + ox;
             smooth ? bilinearRow(from, out, span, u, v, du, dv, shade) : nearestRow(from, out, span, u, v, du, dv, shade);
@@ -177,6 +192,7 @@ struct Walk {
 }  // namespace
 
 PictureTarget::PictureTarget(cairo_t* cr) {
+    if (!cr) return;
     surface_ = cairo_get_group_target(cr);
     if (!isArgbImage(surface_) || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) return;
     double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;

@@ -20,7 +20,8 @@ namespace rt {
 class PictureTarget {
 public:
     // What cr draws into now: usable() when it is an ARGB32 image drawn with the OVER operator,
-    // without a device scale, clipped (if at all) to one rectangle of whole pixels.
+    // without a device scale, clipped (if at all) to one rectangle of whole pixels. A null cr
+    // makes a target that is not usable.
     explicit PictureTarget(cairo_t* cr);
     bool usable() const { return usable_; }
 

@@ -20,6 +20,7 @@ constexpr size_t kMaxEntries = 4096;
 constexpr double kMultiplierStep = 1.0 / 64, kOffsetStep = 1;
 constexpr double kPad = 2;  // antialiased edges
 constexpr double kStepsPerOctave = 4;
+constexpr double kDirectPixels = 48.0 * 48.0;  // upright art this small on screen is painted directly
 
 bool keepsScreenWidth(const VectorShape& art) {
     return std::any_of(art.paths.begin(), art.paths.end(),
@@ -38,16 +39,20 @@ void trim(cairo_surface_t*& surface, double& x0, double& y0) {
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    const auto pixel = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(data + y * stride)[x]; };
     int left = w, top = h, right = -1, bottom = -1;
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (pixel(x, y) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        uint32_t any = 0;
+        for (int x = 0; x < w; ++x) any |= row[x];
+        if (any == 0) continue;
+        top = std::min(top, y);
+        bottom = y;
+        int x = 0;
+        while (x < left && row[x] == 0) ++x;
+        left = std::min(left, x);
+        x = w - 1;
+        while (x > right && row[x] == 0) --x;
+        right = std::max(right, x);
     }
     if (right < 0) left = right = top = bottom = 0;  // nothing shows: one pixel stands for it
     left = std::max(left - 1, 0), top = std::max(top - 1, 0);
@@ -176,8 +181,15 @@ bool SpriteCache::paint(const std::shared_ptr<const VectorShape>& art, const Rec
         return dc.smoothing && !whole;
     };
 
-    // Into the target's own pixels, every tint painted from the one plain picture.
-    if (const PictureTarget target(dc.cr); target.usable() && dc.color.alphaOffset == 0) {
+    // Into the target's own pixels, every tint painted from the one plain picture: for a tint
+    // (no picture to make for it), a turn (cairo's filter takes its slowest path), or art small
+    // enough that setting up cairo's paint costs more than the pixels. A large picture upright
+    // and untinted is painted fastest by cairo itself.
+    ColorTransform tint = dc.color;
+    tint.alphaMultiplier = 1;
+    const bool direct = !tint.isIdentity() || m.b != 0 || m.c != 0 ||
+                        artBounds.width * artBounds.height * std::abs(m.determinant()) <= kDirectPixels;
+    if (const PictureTarget target(direct ? dc.cr : nullptr); target.usable() && dc.color.alphaOffset == 0) {
         const Entry* plain = pictured({art.get(), step, {}}, art, artBounds, scale, dc.smoothing);
         if (plain) {
             const Matrix toDevice = pixelsToDevice(*plain);
