@@ -67,7 +67,8 @@ void Memorial(PlayField& course, BallManager& ball) {
     Zones::activate(course, ball, 8, "activate2", 3);
     Zones::activate(course, ball, 8, "activate3", 4);
     if (stage == 4) Zones::activate(course, ball, 6, "mag01", 5);
-    if (stage == 5 && ball.zp < 600) stage = 6;
+    // Off the city: a ball rolling on floor 6 may lie a hair under its ground, so the floor decides.
+    if (stage == 5 && ball.cfloor < 6) stage = 6;
 }
 
 void Tower(PlayField& course, BallManager& ball) {

@@ -61,6 +61,7 @@ TEST_F(CloudCityZones, EachHoleRaisesItsStagesWhereTheBallGoes) {
         {1, 1, 40, Mode::inplay, 2, 2},    // still falling onto it
         {0, 5, 0, Mode::inplay, 5, 6},     // out of the memorial below floor 6
         {0, 6, 0, Mode::inplay, 5, 5},
+        {0, 6, -0.1, Mode::inplay, 5, 5},  // rolling on floor 6 a hair under its ground is still on it
         {2, 4, 0, Mode::resting, 1, 0},    // every rest starts the lift again
         {2, 4, 0, Mode::inplay, 1, 2},     // jumping back from the third magnet
     };
