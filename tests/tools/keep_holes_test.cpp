@@ -100,7 +100,7 @@ TEST_F(KeepHoles, GatesStandOnTheFramesTheScriptsShow) {
         {10, 4, "wall01", 5, 41, 100, {3, 4, 5}},
         {10, 4, "wall01", 5, 150, -12, {2}},
         {10, 4, "wall01", 5, -95, 120, {2, 3, 4}},      // the cup's cage opens at the last switch
-        {13, 6, "exit1", 2, -63, 185, {2}},
+        {13, 6, "exit1", 2, 75.4, -7.4, {2}},          // the city's way to the ramps shuts
         {14, 9, "door01", 2, -62, 256, {2}},
         {14, 5, "door02", 2, -62, -28, {2}},
         {14, 5, "door03", 2, -62, 154, {2}},
