@@ -239,10 +239,7 @@ public:
     bool feed(const LogLine& l) {
         const int released = from_.at + kHoldFrames;
         if (o_.decided() || l.frame <= released) return o_.decided();
-        if (last_.frame > 0) {
-            if (l.floor != last_.floor) next_ = from_.goal->afterTransfer(next_, l.floor);
-            while (from_.goal->passes(next_, last_.step(), l.step())) ++next_;
-        }
+        if (last_.frame > 0) next_ = from_.goal->follow(next_, last_.step(), l.step());
         if (l.hole != from_.hole) {
             o_.holed = true;
             o_.endFrame = l.frame;
@@ -532,10 +529,11 @@ struct Settings {
 };
 
 // The first line after `from` where the ball rests on `hole`, stepping the player; none when it
-// does not within `cap` frames.
-std::optional<LogLine> awaitRest(Player& player, int from, int hole, int cap) {
+// does not within `cap` frames. The lines of the hole on the way are added to `seen`.
+std::optional<LogLine> awaitRest(Player& player, int from, int hole, int cap, std::vector<LogLine>* seen = nullptr) {
     while (!player.done() && player.frame() <= from + cap) {
         for (const LogLine& l : player.step()) {
+            if (seen && l.frame > from && l.hole == hole) seen->push_back(l);
             if (l.frame > from && l.mode == kModeResting && l.hole == hole) return l;
             if (l.frame > from + cap) return std::nullopt;
         }
@@ -565,14 +563,19 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
     std::ostringstream played;
     std::tuple<std::string, int, int> atDrop;  // input, frames and strokes at the last drop
     int hole = first, strokes = 0;
-    std::optional<LogLine> rest = awaitRest(player, 0, hole, kStartCap);
+    std::vector<LogLine> launch;  // the ball's way from the hole's start to its first rest
+    std::optional<LogLine> rest = awaitRest(player, 0, hole, kStartCap, &launch);
     greens::Goal goal;
     Start from;
     double holeCpuStarted = cpuStarted;
     auto startHole = [&] {
         const Hole& h = holes[static_cast<std::size_t>(hole)];
         goal = greens::makeGoal(h.route, h.cup);
-        from = {&goal, hole, 0, 0, goal.distance(0, rest->floor, rest->x, rest->y)};
+        // A launch may carry the ball along the route's first points (down a tower of floors).
+        std::size_t next = 0;
+        for (std::size_t i = 1; i < launch.size(); ++i) next = goal.follow(next, launch[i - 1].step(), launch[i].step());
+        launch.clear();
+        from = {&goal, hole, next, 0, goal.distance(next, rest->floor, rest->x, rest->y)};
         holeCpuStarted = cpuSeconds();
     };
     if (rest) startHole();
@@ -600,7 +603,7 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
                 r.holed = true;
                 break;
             }
-            rest = awaitRest(player, o.endFrame, hole, kStartCap);
+            rest = awaitRest(player, o.endFrame, hole, kStartCap, &launch);
             if (rest) startHole();
             continue;
         }

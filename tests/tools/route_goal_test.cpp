@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
 using greens::BallStep;
@@ -110,10 +113,30 @@ TEST(RouteGoal, ATransferByAnotherWayPassesTheLegAndLandsBeyondItsFirstPoint) {
     // A leg of one point before the cup lands the ball on the cup's way at once.
     const greens::Goal pipe = greens::makeGoal({at(4, 0, 0), at(2, 10, 10)}, at(2, 80, 80));
     EXPECT_EQ(pipe.afterTransfer(0, 2), 2u);
+    // The route's first point is where to go from the tee: a ball launched from above and landing
+    // on its floor has not passed it.
+    const greens::Goal plain = greens::makeGoal({at(4, 0, 0), at(4, 10, 10)}, at(4, 80, 80));
+    EXPECT_EQ(plain.afterTransfer(0, 4), 0u);
     // A landing point that stands for a stage is kept.
     RoutePoint landing = at(2, 10, 10);
     landing.stage = 3;
     EXPECT_EQ(greens::makeGoal({at(4, 0, 0), landing}, at(2, 80, 80)).afterTransfer(0, 2), 1u);
+}
+
+TEST(RouteGoal, ALaunchDownATowerOfFloorsPassesThePointsOnItsWay) {
+    // Launched on floor 9 and dropped floor by floor to 6, where it rolls on toward (80, -95).
+    const greens::Goal g = greens::makeGoal(
+        {at(9, -195, -250), at(8, -170, -250), at(8, -95, -245), at(7, -70, -245), at(6, 30, -245), at(6, 80, -95)},
+        at(4, -110, 60));
+    const BallStep way[] = {{9, true, -230, -250}, {9, false, -200, -250}, {9, false, -180, -250},
+                            {8, false, -165, -250}, {8, false, -120, -246}, {7, false, -80, -245},
+                            {7, false, -40, -245}, {6, false, 20, -245}, {6, false, 40, -230}};
+    std::size_t next = 0;
+    std::vector<std::size_t> after;
+    for (std::size_t i = 1; i < std::size(way); ++i) after.push_back(next = g.follow(next, way[i - 1], way[i]));
+    // Rolled by the first point; down to 8 (its landing point passed) and by (-95, -245) on the way;
+    // down to 7 and by (-70, -245), then to 6, landing past (30, -245): on toward (80, -95).
+    EXPECT_EQ(after, (std::vector<std::size_t>{1, 1, 2, 2, 3, 4, 5, 5}));
 }
 
 TEST(RouteGoal, ALegThatKeepsToTheGroundIsStrayedFromByAPipeAFlightOrACarry) {

@@ -31,8 +31,16 @@ std::size_t Goal::afterTransfer(std::size_t next, int floor) const {
     } else if (next > 0 && way[next - 1].floor == floor) {
         return next;  // back on the floor of the leg it was on
     }
-    const bool landing = k + 1 < way.size() && way[k + 1].floor == floor && !special(k);
+    // Only a transfer the route names lands the ball: the first point of all is where the ball is
+    // to go from the tee, whichever floor it was launched from.
+    const bool landing = k > 0 && k + 1 < way.size() && way[k + 1].floor == floor && !special(k);
     return landing ? k + 1 : k;
+}
+
+std::size_t Goal::follow(std::size_t next, const BallStep& a, const BallStep& b) const {
+    if (a.floor != b.floor) next = afterTransfer(next, b.floor);
+    while (passes(next, a, b)) ++next;
+    return next;
 }
 
 bool Goal::strays(std::size_t next, const BallStep& ball) const {

@@ -43,8 +43,13 @@ struct Goal {
     // roll by the pipe's mouth), and the rest of its leg is passed; unless a point of it stands
     // for a stage or a wall to strike, which only the ball's play there passes. The first point
     // of the leg it comes onto is where a transfer puts the ball, not a place to roll back to:
-    // the ball goes on from where it lands to the leg's next point.
+    // the ball goes on from where it lands to the leg's next point (the route's first point is
+    // where to go from the tee, never skipped so).
     std::size_t afterTransfer(std::size_t next, int floor) const;
+
+    // The first point not passed of a ball that was before point `next` and has gone from `a` to
+    // `b` (one frame): across a transfer, then by the points it passes.
+    std::size_t follow(std::size_t next, const BallStep& a, const BallStep& b) const;
 
     // Whether the ball strays from a leg to point `next` that keeps to the ground: off the
     // point's floor (a pipe, a lift, a drop), carried, or flying.
