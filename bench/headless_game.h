@@ -1,11 +1,11 @@
 #pragma once
-// A shell past its start gate on headless services, as the headless runner has it, shared by the
-// course benchmarks so that each measures a course on the same game.
+// The game the programs run (its courses with their machinery, zone scripts and scenery clips),
+// past its start gate on headless services as the headless runner has them, shared by the course
+// benchmarks so that each measures a course on the same game.
 
 #include <memory>
 #include <string_view>
 
-#include "course/course_maker.h"
 #include "runtime/app/clock.h"
 #include "runtime/app/frame_step.h"
 #include "runtime/app/headless_window.h"
@@ -15,6 +15,7 @@
 #include "runtime/scene/trace.h"
 #include "runtime/sound/sound.h"
 #include "runtime/store/local_store.h"
+#include "shell/game_entry.h"
 #include "shell/main.h"
 
 namespace bench {
@@ -26,12 +27,12 @@ struct HeadlessGame {
     std::unique_ptr<rt::Host> host = rt::makeHeadlessHost(2436, 1125, {"default", "", "en-GB"});
     rt::FrameClock clock;
     rt::ServiceSet set{stage, *stores, *host, window, clock, 1, rt::makeHeadlessSound};
-    nf::Main main;
+    std::unique_ptr<rt::Game> game = nf::makeGame();
+    nf::Main& main = static_cast<nf::Main&>(*game);
     int frame = 0;
 
     HeadlessGame() {
         rt::setTraceSink([](std::string_view) {});
-        main.makers.course = nf::CourseMaker(nullptr, nullptr);
         main.start(set.services());
         Step(280);
     }
