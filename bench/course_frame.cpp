@@ -64,6 +64,7 @@ void report(benchmark::State& state, const std::vector<double>& ms, double paint
     const double median = percentile(ms, 0.5), p95 = percentile(ms, 0.95);
     state.counters["median_ms"] = median;
     state.counters["p95_ms"] = p95;
+    state.counters["max_ms"] = percentile(ms, 1.0);
     state.counters["paint_ms"] = paint;
     state.counters["median_x_paint"] = median / paint;
     state.counters["p95_x_paint"] = p95 / paint;

@@ -45,6 +45,10 @@ constexpr double kLeastRatio = 0.75, kMostRatio = 1.1, kZoomRoom = 1.25;
 constexpr double kWholeFactor = 4;
 constexpr double kRegionPad = 3;  // pixels around a region beyond where its moving pieces have been
 constexpr double kMostMoving = 0.5;  // share of a layer its moving pieces may cover and it still be cached
+// A picture for a new zoom larger than this is drawn this many pixels a render, while the old one,
+// scaled within the wider range, is shown.
+constexpr double kBandPixels = 1.5e6;
+constexpr double kLeastWhileDrawing = 0.5, kMostWhileDrawing = 1.6;
 
 // Unlike Rect::intersects, boxes of zero width or height (straight lines) still meet.
 bool meet(const Rect& a, const Rect& b) {
@@ -398,6 +402,16 @@ bool chooseArea(const RenderPass& pass, const DisplayObject& o, const Matrix& li
            shown.height + 2 * kPad <= kMaxSide;
 }
 
+// The size of the pixels that hold `area` drawn with `look`, and the object's space onto them.
+void pixelsFor(const Cache::Look& look, const Rect& area, int& w, int& h, Matrix& toPixels) {
+    const Matrix linear{look.a, look.b, look.c, look.d, 0, 0};
+    const Rect px = linear.applyToRect(area);
+    const double x0 = std::floor(px.x - kPad), y0 = std::floor(px.y - kPad);
+    w = std::max(1, static_cast<int>(std::ceil(px.right() + kPad) - x0));
+    h = std::max(1, static_cast<int>(std::ceil(px.bottom() + kPad) - y0));
+    toPixels = linear.then(Matrix::translation(-x0, -y0));
+}
+
 // A copy of the main picture's pixels from (x0, y0), w x h, as drawn so far.
 Cache::Pixels snapshot(const Cache& cache, int x0, int y0, int w, int h) {
     Cache::Pixels pixels;
@@ -414,11 +428,10 @@ Cache::Pixels snapshot(const Cache& cache, int x0, int y0, int w, int h) {
 // a region's first moving piece its picture is what the main picture holds there at that point,
 // so it is copied out on the way instead of drawn a second time.
 void drawPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, const Cache::Look& look, double scale) {
-    const Matrix linear{look.a, look.b, look.c, look.d, 0, 0};
-    const Rect px = linear.applyToRect(cache.area);
-    const double x0 = std::floor(px.x - kPad), y0 = std::floor(px.y - kPad);
-    const int w = std::max(1, static_cast<int>(std::ceil(px.right() + kPad) - x0));
-    const int h = std::max(1, static_cast<int>(std::ceil(px.bottom() + kPad) - y0));
+    int w = 0, h = 0;
+    Matrix toPixels;
+    pixelsFor(look, cache.area, w, h, toPixels);
+    cache.next.reset();
     ++cache.redraws;
     if (cache.surface && (cairo_image_surface_get_width(cache.surface) != w ||
                           cairo_image_surface_get_height(cache.surface) != h)) {
@@ -427,7 +440,7 @@ void drawPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, co
     }
     const bool reused = cache.surface != nullptr;
     if (!reused) cache.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cache.toPixels = linear.then(Matrix::translation(-x0, -y0));
+    cache.toPixels = toPixels;
     cache.drawnLook = look;
     std::vector<Cache::Region*> startingAt(cache.pieces.size(), nullptr);
     for (Cache::Region& r : cache.regions) {
@@ -632,13 +645,92 @@ double zoomRatio(const Cache::Look& shown, const Cache::Look& drawn) {
 }
 
 // Whether the pixels (as drawn) serve what is to be shown now.
+// Whether pixels drawn with `drawn` over `area` serve what is to be shown now, scaled by at most
+// the ratios given.
+bool fits(const RenderPass& pass, const Cache::Look& drawn, const Rect& area, bool whole, const Cache::Look& want,
+          const Matrix& toDevice, double least, double most) {
+    if (!(drawn.color == want.color)) return false;
+    const double k = zoomRatio(want, drawn);
+    if (!(k >= least && k <= most)) return false;
+    if (whole) return true;
+    const Rect needed = intersectionOf(toDevice.inverted().applyToRect(pass.clip), area);
+    return needed.isEmpty() || holds(area, needed);
+}
+
 bool serves(const RenderPass& pass, const Cache& cache, const Cache::Look& want, const Matrix& toDevice) {
-    if (cache.redraws == 0 || !(cache.drawnLook.color == want.color)) return false;
-    const double k = zoomRatio(want, cache.drawnLook);
-    if (!(k >= kLeastRatio && k <= kMostRatio)) return false;
-    if (cache.whole) return true;
-    const Rect needed = intersectionOf(toDevice.inverted().applyToRect(pass.clip), cache.area);
-    return needed.isEmpty() || holds(cache.area, needed);
+    return cache.redraws > 0 &&
+           fits(pass, cache.drawnLook, cache.area, cache.whole, want, toDevice, kLeastRatio, kMostRatio);
+}
+
+// Draws the next band of rows of the picture for the new scale.
+void drawBand(const RenderPass& pass, const DisplayObject& o, Cache& cache, double scale) {
+    Cache::Next& next = *cache.next;
+    cairo_surface_t* s = next.pixels.surface;
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int top = next.rowsDone, bottom = std::min(h, top + next.bandRows);
+    cairo_t* cr = cairo_create(s);
+    cairo_rectangle(cr, 0, top, w, bottom - top);
+    cairo_clip(cr);
+    RenderPass inner = innerPass(pass, o, cr, next.toPixels, w, h, scale);
+    inner.clip = {0, static_cast<double>(top), static_cast<double>(w), static_cast<double>(bottom - top)};
+    for (const Piece& p : cache.pieces)
+        if (!p.moving) drawPiece(inner, p, next.toPixels, next.look.color);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    next.rowsDone = bottom;
+}
+
+// The picture for the new scale takes the place of the pixels.
+void takeNext(Cache& cache) {
+    Cache::Next& next = *cache.next;
+    if (cache.surface) cairo_surface_destroy(cache.surface);
+    cache.surface = next.pixels.surface;
+    next.pixels.surface = nullptr;
+    cache.toPixels = next.toPixels;
+    cache.drawnLook = next.look;
+    cache.area = next.area;
+    cache.whole = next.whole;
+    cache.drawnStill = next.still;
+    ++cache.redraws;
+    cache.next.reset();
+}
+
+// Goes on with, or starts, drawing the picture for a new scale a band at a time while the pixels
+// as they are still serve; true when the pixels are to be painted this time (swapped for the new
+// picture once it is whole). False where that doesn't apply: the pixels are drawn whole now.
+bool drawNextInBands(const RenderPass& pass, const DisplayObject& o, Cache& cache, const Cache::Look& drawn,
+                     const Cache::Look& want, const Matrix& toDevice, double scale) {
+    if (cache.next && (cache.next->still != cache.stillVersion ||
+                       !fits(pass, cache.next->look, cache.next->area, cache.next->whole, want, toDevice,
+                             kLeastRatio, kMostRatio)))
+        cache.next.reset();
+    if (cache.redraws == 0 || !cache.surface || cache.drawnStill != cache.stillVersion ||
+        !fits(pass, cache.drawnLook, cache.area, cache.whole, want, toDevice, kLeastWhileDrawing, kMostWhileDrawing)) {
+        cache.next.reset();
+        return false;
+    }
+    if (!cache.next) {
+        Cache::Next next;
+        next.look = drawn;
+        if (!chooseArea(pass, o, {drawn.a, drawn.b, drawn.c, drawn.d, 0, 0}, toDevice, next.area, next.whole))
+            return false;
+        int w = 0, h = 0;
+        pixelsFor(drawn, next.area, w, h, next.toPixels);
+        const double pixels = static_cast<double>(w) * h;
+        if (pixels <= kBandPixels) return false;  // drawn at once
+        const int bands = static_cast<int>(std::ceil(pixels / kBandPixels));
+        next.bandRows = std::max(1, (h + bands - 1) / bands);
+        next.still = cache.stillVersion;
+        next.pixels.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cache.next = std::move(next);
+    }
+    drawBand(pass, o, cache, scale);
+    const int h = cairo_image_surface_get_height(cache.next->pixels.surface);
+    if (cache.next->rowsDone >= h) {
+        takeNext(cache);
+        ++cache.regionVersion;  // the regions' pictures go with the pixels
+    }
+    return true;
 }
 
 }  // namespace
@@ -720,7 +812,9 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
     // When only a still piece changed, the pixels are drawn again at the scale shown now (the room
     // left for a zoom costs pixels, and a new hole draws every floor again), over an area chosen
     // again, as the still pieces may reach further than before.
-    const bool redraw = !fresh || stillChanged;
+    if (fresh || stillChanged) cache->next.reset();
+    const bool banded = !fresh && !stillChanged && drawNextInBands(pass, o, *cache, drawn, want, toDevice, scale);
+    const bool redraw = !banded && (!fresh || stillChanged);
     if (redraw && !chooseArea(pass, o, {drawn.a, drawn.b, drawn.c, drawn.d, 0, 0}, toDevice, cache->area, cache->whole))
         return false;
     const Cache::Look& look = redraw ? drawn : cache->drawnLook;

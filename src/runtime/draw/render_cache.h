@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -78,7 +79,21 @@ struct DisplayObject::RenderCache {
         int px = 0, py = 0;         // the groups' top left in the cache pixels
     };
 
+    // A picture for a new scale drawn a band of rows per render while the pixels above are still
+    // shown, so that a large layer's redraw for a zoom is spread over a few frames.
+    struct Next {
+        Pixels pixels;
+        Look look;
+        Matrix toPixels;
+        Rect area;
+        bool whole = true;
+        int rowsDone = 0;
+        int bandRows = 1;
+        uint64_t still = 0;  // the still version it shows
+    };
+
     cairo_surface_t* surface = nullptr;
+    std::optional<Next> next;
     std::vector<Region> regions;
     std::vector<Piece> pieces;     // in drawing order, as of the last render
     std::vector<size_t> moving;    // the indices of the moving pieces among them

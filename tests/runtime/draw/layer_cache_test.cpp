@@ -242,6 +242,50 @@ TEST(LayerCache, AnEasingZoomIsServedFromStepsWithoutAJump) {
     EXPECT_LE(redrawn, 6);   // but not every frame drew again
 }
 
+TEST(LayerCache, ALargeLayerZoomedPastAStepIsDrawnAgainOverAFewFramesWithoutAJump) {
+    // A layer of 1500 x 900 units seen through a 1600 x 1000 picture: past the step its new
+    // picture has about 2.6 million pixels, drawn a band of rows a frame while the old one is
+    // shown a little more enlarged.
+    auto root = std::make_shared<Container>();
+    auto layer = std::make_shared<Container>();
+    layer->addChild(filledRect(0, 0, 1500, 900, 0xFF2E6B2A));
+    for (int i = 0; i < 12; ++i) layer->addChild(filledCircle(60 + 120 * i, 100 + 60 * i, 40, 0xFF58B04A + i * 0x0B0905));
+    layer->addChild(filledRect(300, 420, 700, 30, 0xC0803020));
+    layer->setCacheAsBitmap(true);
+    root->addChild(layer);
+    Renderer renderer;
+    const auto draw = [&](const Matrix& view, bool useCaches) {
+        auto canvas = std::make_shared<BitmapData>(1600, 1000);
+        cairo_t* cr = cairo_create(canvas->surface());
+        RenderOptions options;
+        options.useCaches = useCaches;
+        Renderer fresh;
+        (useCaches ? renderer : fresh).render(*root, cr, view, options);
+        cairo_destroy(cr);
+        return canvas;
+    };
+    int framesDrawingNext = 0;
+    uint64_t redrawsBefore = 0;
+    for (int frame = 0; frame <= 16; ++frame) {
+        SCOPED_TRACE(frame);
+        const double zoom = 1 + 0.02 * frame;
+        const Matrix view = Matrix::scaling(zoom, zoom);
+        const auto cached = draw(view, true);
+        const auto* cache = layer->renderCache();
+        ASSERT_NE(cache, nullptr);
+        if (cache->next) ++framesDrawingNext;
+        // Only the first frame draws the pixels whole; the step's picture replaces them at once.
+        if (frame > 0) {
+            EXPECT_LE(cache->redraws, redrawsBefore + 1);
+        }
+        redrawsBefore = cache->redraws;
+        const drawtest::ImageDiff d = drawtest::compareImages(*cached, *draw(view, false), 40);
+        EXPECT_LT(d.differing / (1600.0 * 1000.0), 0.002) << d.differing << " pixels differ";
+    }
+    EXPECT_GE(framesDrawingNext, 1);  // the step's picture took more than the one frame
+    EXPECT_EQ(layer->renderCache()->redraws, 2u);
+}
+
 TEST(LayerCache, TheColourUnderAPointIsReadFromTheLastPictureAndMatchesAFullDrawing) {
     Floor floor;
     const auto bar = floor.wheel->childAt(0);  // turned on its own, as a leaf of art is
