@@ -34,8 +34,8 @@ struct Pixels {
 };
 
 bool isArgbImage(cairo_surface_t* s) {
-    return s && cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
-           cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
+    return s && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS && cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
+           cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32 && cairo_image_surface_get_data(s);
 }
 
 bool whole(double v) { return v == std::round(v) && std::abs(v) < 1 << 30; }
@@ -192,7 +192,7 @@ struct Walk {
 }  // namespace
 
 PictureTarget::PictureTarget(cairo_t* cr) {
-    if (!cr) return;
+    if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;  // cairo draws nothing more either
     surface_ = cairo_get_group_target(cr);
     if (!isArgbImage(surface_) || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) return;
     double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;

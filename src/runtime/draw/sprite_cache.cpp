@@ -36,6 +36,7 @@ size_t mix(size_t seed, double v) {
 // A picture keeps one transparent pixel around what it shows and no more: every pixel painted
 // costs, and the edges that antialiasing leaves empty are most of a small picture.
 void trim(cairo_surface_t*& surface, double& x0, double& y0) {
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || !cairo_image_surface_get_data(surface)) return;
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
@@ -60,6 +61,10 @@ void trim(cairo_surface_t*& surface, double& x0, double& y0) {
     if (left == 0 && top == 0 && right == w - 1 && bottom == h - 1) return;
     cairo_surface_t* kept = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - left + 1, bottom - top + 1);
     unsigned char* into = cairo_image_surface_get_data(kept);
+    if (!into) {  // no memory for it: the untrimmed picture serves as well
+        cairo_surface_destroy(kept);
+        return;
+    }
     const int keptStride = cairo_image_surface_get_stride(kept);
     for (int y = top; y <= bottom; ++y)
         std::memcpy(into + (y - top) * keptStride, data + y * stride + left * 4, static_cast<size_t>(right - left + 1) * 4);
