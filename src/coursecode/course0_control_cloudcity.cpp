@@ -27,6 +27,14 @@ rt::Clip* Child(const std::shared_ptr<rt::Clip>& anim, std::string_view name) {
 rt::Clip* Child(const rt::Clip* holder, std::string_view name) {
     return holder ? holder->childNamed<rt::Clip>(name) : nullptr;
 }
+// A part the machinery only shows, hides, fades or moves: the art may draw it as a plain picture
+// rather than a clip of its own.
+rt::DisplayObject* Part(const std::shared_ptr<rt::Clip>& anim, std::string_view name) {
+    return anim ? anim->childNamed(name) : nullptr;
+}
+rt::DisplayObject* Part(const rt::Clip* holder, std::string_view name) {
+    return holder ? holder->childNamed(name) : nullptr;
+}
 void Show(rt::DisplayObject* clip, bool visible) {
     if (clip) clip->setVisible(visible);
 }
@@ -124,12 +132,12 @@ void Course0_Control::CloudCity1(Course& course) {
                 Mask(course, "");
                 BallLayer(course, "interior", "ballmask1");
                 if (exterior) exterior->gotoAndStop(1);
-                Show(Child(animation, "clouds"), false);
+                Show(Part(animation, "clouds"), false);
                 SFX::playSound("snd_memorialloop", SChan::envloop, 0.5, -1);
                 SFX::playSound("snd_praying", SChan::extloop2, 0.6, -1);
                 ball.main_surfID = MatID::grass;
-                Alpha(Child(interior, "lit"), 0);
-                Alpha(Child(interior, "ballmask2"), 0);
+                Alpha(Part(interior, "lit"), 0);
+                Alpha(Part(interior, "ballmask2"), 0);
                 if (auto* doorway = Child(interior, "doorway")) doorway->gotoAndPlay(2);
                 ball.shadetarg = 0.5;
                 course.CamGo(200, 100, true);
@@ -144,8 +152,8 @@ void Course0_Control::CloudCity1(Course& course) {
 
         rt::Clip* ring = Child(animation, "memring");
         const auto glow = [&](double alpha) {
-            Alpha(Child(interior, "lit"), alpha);
-            Alpha(Child(interior, "ballmask2"), alpha);
+            Alpha(Part(interior, "lit"), alpha);
+            Alpha(Part(interior, "ballmask2"), alpha);
         };
         const auto releaseBalloons = [&] {
             if (animation && MemorialBalloons::Release(*animation, g_state[0]))
@@ -158,7 +166,7 @@ void Course0_Control::CloudCity1(Course& course) {
                 SFX::playSound("snd_candleloop", SChan::extloop, 0, -1);
                 StopAt(Child(interior, "doorway"), "closed");
                 course.CamGo(0, -180, true);
-                if (auto* first = Child(animation, "balloon1")) first->setY(150);
+                if (auto* first = Part(animation, "balloon1")) first->setY(150);
                 if (stateresult == kStarted) SFX::playSound("snd_lightingcandles", SChan::gen, 0.5);
             }
             course.camzoom_mult = 0.7;
@@ -209,7 +217,7 @@ void Course0_Control::CloudCity1(Course& course) {
                 SFX::stopSound(SChan::extloop);
                 if (auto* mask = Child(animation, "balloonmask")) mask->gotoAndStop(2);
                 PlayFrom(exterior, "closedoor");
-                Show(Child(animation, "clouds"), true);
+                Show(Part(animation, "clouds"), true);
                 if (animation) MemorialBalloons::Flown(*animation);
                 course.flagpoint = true;
                 FreeCamera(course);
@@ -270,6 +278,11 @@ void Course0_Control::CloudCity2(Course& course) {
     }
 
     Build("cloudcity3");
+    // A jump to the build's end puts this hole's own rooms and doors in place of what stood before.
+    top = Child(animation, "top");
+    mid = Child(animation, "mid");
+    bottom = Child(animation, "bottom");
+    exterior = Child(animation, "exterior");
     if (stateresult == kStarted || stateresult == kJumped) {
         SFX::playSound("snd_cloudloop", SChan::envloop, 0.3, -1);
         course.BallType(BType::white);
@@ -278,7 +291,7 @@ void Course0_Control::CloudCity2(Course& course) {
         Set::TempBorder(course, 9, "door01", true);
         for (int floor : {2, 3, 4, 6, 7, 8}) Set::VisFloor(course, floor, false);
         for (rt::Clip* room : {top, mid, bottom}) Show(room, false);
-        if (auto* disc = Child(animation, "disc")) {
+        if (auto* disc = Part(animation, "disc")) {
             disc->setScale(0);
             disc->setY(-1000);
         }
@@ -315,7 +328,7 @@ void Course0_Control::CloudCity2(Course& course) {
         Set::TempBorder(course, 9, "door01", false);
         Set::TempBorder(course, 5, "door02", true);
         if (exterior) {
-            Show(Child(exterior, "leftdoor"), false);
+            Show(Part(exterior, "leftdoor"), false);
             if (stateresult == kStarted) SFX::playSound("snd_clouddoor", SChan::gen, 1.1, 0, -0.6);
         }
     }
@@ -326,9 +339,15 @@ void Course0_Control::CloudCity2(Course& course) {
         Set::TempBorder(course, 5, "door03", true);
         if (exterior) {
             colstage = 3;
-            Show(Child(exterior, "leftdoor"), true);
-            if (auto* wide = Child(exterior, "widedoor"); wide && wide->currentFrame() == 1) wide->gotoAndPlay(2);
-            Show(Child(exterior, "bottomdoor"), false);
+            Show(Part(exterior, "leftdoor"), true);
+            // Restored, the wide door stands open at once; reached in play, it slides open.
+            if (auto* wide = Child(exterior, "widedoor"); wide && wide->currentFrame() == 1) {
+                if (stateresult == kJumped)
+                    wide->gotoAndStop(wide->totalFrames());
+                else
+                    wide->gotoAndPlay(2);
+            }
+            Show(Part(exterior, "bottomdoor"), false);
             if (stateresult == kStarted) SFX::playSound("snd_clouddoor", SChan::gen, 1.1, 0, 0.5);
         }
         course.flagpoint = true;
@@ -349,7 +368,7 @@ void Course0_Control::CloudCity2(Course& course) {
     }
 
     tower_.StepDisc();
-    if (auto* disc = Child(animation, "disc")) {
+    if (auto* disc = Part(animation, "disc")) {
         disc->setScale(tower_.disc);
         if (!held) disc->setPosition(course.xpball_3D * course.green_zoom, course.ypball_3D * course.green_zoom);
     }
@@ -378,7 +397,7 @@ void Course0_Control::CloudCity3(Course& course) {
         const int f = course.shellFrame();
         const double flicker = (std::cos(f * 0.28) + 1) * 0.5 + (f % 2) * 0.12;
         for (int k = 1; k <= 4; ++k) {
-            if (auto* light = Child(lift, "n" + std::to_string(k))) {
+            if (auto* light = Part(lift, "n" + std::to_string(k))) {
                 light->setVisible(magnet == k - 1);
                 light->setAlpha(flicker);
             }
@@ -404,7 +423,7 @@ void Course0_Control::CloudCity3(Course& course) {
                 course.CamGo(170, 240);
             FreeCamera(course);
         }
-        rt::Clip* roof = Child(lift, "windowroof");
+        rt::DisplayObject* roof = Part(lift, "windowroof");
         if (magnet == 4) {
             waypoint = nullptr;
             colstage = 2;
@@ -417,11 +436,11 @@ void Course0_Control::CloudCity3(Course& course) {
                         PEmitArea(PType::star, inside ? "cloudcity3" : "sparklearea", inside ? "sparklearea" : "");
             }
             Show(roof, false);
-            Show(Child(lift, "windowframe"), true);
+            Show(Part(lift, "windowframe"), true);
         } else {
             colstage = 1;
             Show(roof, true);
-            Show(Child(lift, "windowframe"), false);
+            Show(Part(lift, "windowframe"), false);
         }
         for (int p = 1; p <= 3; ++p) {
             rt::Clip* pod = Child(lift, "pod" + std::to_string(p));

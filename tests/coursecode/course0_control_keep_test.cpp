@@ -22,6 +22,7 @@
 #include "enums/platform.h"
 #include "enums/play.h"
 #include "physics/zones_lookup.h"
+#include "physics/zones_lookup.h"
 #include "runtime/scene/clip.h"
 
 namespace nf {
@@ -232,6 +233,59 @@ TEST_F(KeepHoleMachinery, AMemorialResumedAtItsFourthStageShowsTheCandlesLit) {
     EXPECT_EQ(course.camzoom_mult, 0.7);
     EXPECT_TRUE(course.camx_lock && course.camy_lock);
     EXPECT_EQ(course.camx_targ, 0);
+}
+
+// Restored at its second stage the tower shows the middle room's way down at once: the top hatch
+// and the middle one open, the door behind the ball shut, the ball flying low over the bottom
+// room, the exterior's doors as that stage leaves them (the wide one open, not sliding) and the
+// flag up; the bottom room's spending waits for the ball on the ground of floor 1.
+TEST_F(KeepHoleMachinery, ATowerResumedAtItsSecondStageShowsTheMiddleRoomOpen) {
+    Course& course = Resume(C0holes::cloudcity2, {{0, 2}});
+    Course0_Control& control = Control(course);
+    const auto gate = [&](int floor, const char* name) {
+        const rt::Clip* g = Zones::GetTemp(course, floor, name);
+        return g ? g->currentFrame() : 0;
+    };
+    EXPECT_EQ(control.g_state[0], 2);
+    EXPECT_EQ(gate(9, "door01"), 1) << "the top hatch is open";
+    EXPECT_EQ(gate(5, "door02"), 1) << "the middle hatch is open";
+    EXPECT_EQ(gate(5, "door03"), 2) << "the way back is shut";
+    EXPECT_EQ(course.ball.hover_altitude, 100);
+    EXPECT_TRUE(course.flagpoint);
+    // The plain doors are pictures, not clips: the machinery finds them all the same.
+    const auto left = course.animation->find("exterior.leftdoor");
+    const auto bottom = course.animation->find("exterior.bottomdoor");
+    rt::Clip* wide = Child(course, "exterior.widedoor");
+    ASSERT_TRUE(left && bottom && wide);
+    EXPECT_TRUE(left->visible());
+    EXPECT_FALSE(bottom->visible());
+    EXPECT_TRUE(wide->onLastFrame() && !wide->isPlaying()) << "open at once, frame " << wide->currentFrame();
+}
+
+// The pod lift's signal lights show the next magnet: light k while the last magnet held is k - 1;
+// from the fourth magnet on the window's roof is gone and its frame stands. The lights and the
+// window are plain pictures in the art, which the machinery finds all the same.
+TEST_F(KeepHoleMachinery, ThePodLiftsLightsShowTheNextMagnet) {
+    Course& course = Open(C0holes::cloudcity3);
+    Course0_Control& control = Control(course);
+    const struct {
+        int magnet;
+        const char* lit;  // lights 1 to 4
+        bool roof;
+    } cases[] = {{0, "#...", true}, {1, ".#..", true}, {3, "...#", true}, {4, "....", false}};
+    for (const auto& k : cases) {
+        control.g_state[1] = k.magnet;
+        control.CheckState(course);
+        std::string lit;
+        for (int n = 1; n <= 4; ++n) {
+            const auto light = course.animation->find("cloudcity3.n" + std::to_string(n));
+            ASSERT_TRUE(light) << n;
+            lit += light->visible() ? '#' : '.';
+        }
+        EXPECT_EQ(lit, k.lit) << "after magnet " << k.magnet;
+        EXPECT_EQ(course.animation->find("cloudcity3.windowroof")->visible(), k.roof) << k.magnet;
+        EXPECT_EQ(course.animation->find("cloudcity3.windowframe")->visible(), !k.roof) << k.magnet;
+    }
 }
 
 // The pod lift's pods run by themselves from the hole's start, round and round: each pass of a pod
