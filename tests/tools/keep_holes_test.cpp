@@ -95,7 +95,7 @@ TEST_F(KeepHoles, GatesStandOnTheFramesTheScriptsShow) {
         {8, 4, "lion03", 2, -55, 203, {2}},             // a lion's mouth shuts
         {8, 4, "ramp07", 2, -30, -150, {2}},            // the side of a ramp up to the wire
         {7, 8, "wall01", 2, -190, -250, {2}},           // the stadium steps shut behind the ball
-        {7, 5, "wall03", 2, 182, 0, {2}},
+        {7, 5, "wall03", 2, 182, 140, {2}},            // the terrace rail beside the spring
         {10, 4, "wall01", 5, -100, -12, {2, 3, 4, 5}},  // the circuit's wall moves with its stages
         {10, 4, "wall01", 5, 41, 100, {3, 4, 5}},
         {10, 4, "wall01", 5, 150, -12, {2}},
