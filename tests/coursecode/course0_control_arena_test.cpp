@@ -163,6 +163,39 @@ TEST_F(ArenaInPlay, TheLionsOpenAgainAfterEveryShut) {
     }
 }
 
+TEST_F(ArenaInPlay, EveryStadiumFloorRestHasAWayBackUpToTheTerrace) {
+    // Once the terrace rail has shut (stage 5 on), a ball that drops back to the arena floor must
+    // still reach the spring and the gallery: the belt on the terrace ramp carries it up.
+    const struct {
+        double x, y, xv, yv;
+        const char* where;
+    } cases[] = {
+        {75, 0, 0, 0, "left still at the foot of the belt"},
+        {20, 10, 2, 0, "rolled gently at the belt"},
+        {120, -70, 0, 0.5, "dropped by the back wall onto the belt"},
+    };
+    for (const auto& k : cases) {
+        Course& course = Resume(C0holes::arena1, 6, 5, 230, 100);
+        for (int i = 0; i < 300 && course.mode != Mode::resting; ++i) Step();
+        ASSERT_EQ(course.mode, Mode::resting);
+        Step();
+        ASSERT_EQ(Gate(course, 5, "wall03"), 2) << "the rail has shut";
+        BallManager& ball = course.ball;
+        ball.cfloor = 4;
+        ball.xp = k.x;
+        ball.yp = k.y;
+        ball.zp = 400;
+        ball.xv = k.xv;
+        ball.yv = k.yv;
+        ball.zv = 0;
+        course.mode = Mode::inplay;
+        for (int i = 0; i < 600 && course.mode != Mode::resting; ++i) Step();
+        EXPECT_EQ(course.mode, Mode::resting) << k.where;
+        EXPECT_EQ(ball.cfloor, 5) << k.where << ": rests at " << ball.xp << ", " << ball.yp;
+        EXPECT_EQ(Control(course).g_state[0], 6) << k.where;
+    }
+}
+
 TEST_F(ArenaMachinery, TheCircuitResumedAtAStageShowsItsWallSwitchesAndFlagAtOnce) {
     const struct {
         int stage;
