@@ -76,6 +76,16 @@ TEST_F(ArenaMachinery, EachHoleIsSetUpAsItsBuildComes) {
     }
 }
 
+TEST_F(ArenaMachinery, TheStadiumBarriersAreUnseenUntilTheirGatesShut) {
+    Course& course = Open(C0holes::arena1);
+    for (const char* barrier : {"arena1.barrier1", "arena1.barrier2", "arena1.barrier3"}) {
+        const rt::DisplayObject* fence = course.animation->descendantNamed(std::string(barrier) + ".art");
+        ASSERT_NE(fence, nullptr) << barrier;
+        EXPECT_EQ(fence->alpha(), 0) << barrier << ": its gate is open";
+    }
+    EXPECT_EQ(Gate(course, 8, "wall01"), 1);
+}
+
 TEST_F(ArenaMachinery, TheStadiumBuiltInKeepsTheAquariumLoopUntilTheCheer) {
     Course& course = Open(C0holes::aquarium3);
     course.current_hole = C0holes::arena1;
@@ -103,8 +113,12 @@ TEST_F(ArenaMachinery, TheStadiumResumedAtAStageShowsItsCrowdAndBarriersAtOnce) 
         else
             EXPECT_EQ(animal->currentFrame(), 1) << "animal " << a << " still waits";
     }
-    for (const char* barrier : {"arena1.barrier1", "arena1.barrier2", "arena1.barrier3"})
+    for (const char* barrier : {"arena1.barrier1", "arena1.barrier2", "arena1.barrier3"}) {
         EXPECT_TRUE(OnLastFrame(Part(course, barrier))) << barrier;
+        const rt::DisplayObject* fence = course.animation->descendantNamed(std::string(barrier) + ".art");
+        ASSERT_NE(fence, nullptr) << barrier;
+        EXPECT_EQ(fence->alpha(), 1) << barrier << " stands where its gate has shut";
+    }
     EXPECT_EQ(Gate(course, 8, "wall01"), 2);
     EXPECT_EQ(Gate(course, 7, "wall02"), 2);
     EXPECT_EQ(Gate(course, 5, "wall03"), 1) << "the terrace gate shuts only on a ball at rest there";

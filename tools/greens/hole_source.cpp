@@ -35,10 +35,10 @@ constexpr KindInfo kKinds[] = {
     {"waypoint", "disc", "none"},     {"cup", "disc", "cup"},         {"start", "disc", "tee"},
 };
 const std::set<std::string> kLooks = {"none", "ramp", "bowl",  "magnet", "rough", "sand",  "water", "pit",
-                                      "pipe", "conveyor", "lift", "platform", "pen", "grass", "plank",
+                                      "pipe", "conveyor", "lift", "platform", "pen", "grass", "plank", "beltramp",
                                       "cup",  "tee",  "canopy"};
 const std::set<std::string> kShapes = {"box", "disc", "ramp", "round", "points"};
-const std::set<std::string> kMotions = {"sway", "drop", "spin", "slide", "rise"};
+const std::set<std::string> kMotions = {"sway", "drop", "spin", "slide", "rise", "raise"};
 
 // The highest value a hole's stage takes (the machinery keeps 101 numbered states).
 constexpr int kHighestStage = 100;

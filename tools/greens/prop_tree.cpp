@@ -43,6 +43,10 @@ std::vector<MotionKey> motionKeys(const PropSource& prop, const Projection& pr) 
             keys.push_back({stops[k], 0, y, 0, stops[k] == n ? 0.0 : 1.0});
             if (k + 1 < stops.size() && stops[k] + 1 < stops[k + 1]) keys.push_back({stops[k] + 1, 0, y, 0, 1});
         }
+    } else if (prop.motion == "raise") {
+        // A barrier coming up out of the floor: sunk out of sight at rest, standing in place once raised.
+        keys.front() = {1, 0, 60, 0, 0};
+        keys.push_back({n, 0, 0, 0, 1});
     } else if (prop.motion == "slide") {
         const Point a = pr.art(0, 0, 0), b = pr.art(prop.slide.x, prop.slide.y, 0);
         keys.push_back({n, (b.x - a.x) / prop.scale, (b.y - a.y) / prop.scale, 0, 1});

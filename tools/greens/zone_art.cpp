@@ -45,15 +45,17 @@ std::string lookColour(const LocationSource& loc, const std::string& look) {
 }
 
 // A ramp as strips along its length, each at the heights its profile gives, lit by its slope, with
-// chevrons pointing downhill; a raised ramp shows its side toward the viewer.
+// chevrons pointing downhill (uphill on a belt, the way it carries the ball); a raised ramp shows
+// its side toward the viewer.
 void drawRamp(const ZoneSource& z, double base, const LocationSource& loc, const Projection& pr, Paths& paths) {
+    const bool belt = z.look == "beltramp";
     constexpr int kStrips = 12;
     const Local local{z};
     auto elevation = [&](double d) {
         const double e = z.symmetry ? 1 - std::abs(2 * d - 1) : 1 - d;
         return profile(e, z.curve, z.unsteep) * z.height;
     };
-    const std::string colour = lookColour(loc, z.look);
+    const std::string colour = lookColour(loc, belt ? "conveyor" : z.look);
     const double r = z.rotation * std::numbers::pi / 180;
     const Point u{-std::sin(r), std::cos(r)};
     if (z.height > 0) {
@@ -87,7 +89,7 @@ void drawRamp(const ZoneSource& z, double base, const LocationSource& loc, const
     for (const double d : {0.2, 0.45, 0.7}) {
         const double dz = elevation(d + 0.05) - elevation(d - 0.05);
         if (std::abs(dz) < 1e-6) continue;
-        const double tip = dz < 0 ? 0.08 : -0.08;  // points downhill
+        const double tip = (dz < 0) != belt ? 0.08 : -0.08;  // points downhill, or up a belt
         Polygon v;
         for (const auto& [lx, ld] : {std::pair{-18.0, d}, std::pair{0.0, d + tip}, std::pair{18.0, d}}) {
             const Point p = local.at(lx, 100 * ld);
@@ -95,7 +97,7 @@ void drawRamp(const ZoneSource& z, double base, const LocationSource& loc, const
         }
         chevrons.push_back(v);
     }
-    paths.stroke(chevrons, shade(colour, 1.35), 2.2, 0.8);
+    paths.stroke(chevrons, belt ? "#f2c14e" : shade(colour, 1.35), 2.2, 0.8);
 }
 
 // A bowl or mound as nested discs, each at the height of its radius, darker the deeper it lies.
@@ -236,7 +238,7 @@ void drawFlatZone(const ZoneSource& z, double base, const LocationSource& loc, c
 }  // namespace
 
 void drawZone(const ZoneSource& z, double base, const LocationSource& loc, const Projection& pr, Paths& paths) {
-    if (z.look == "ramp") drawRamp(z, base, loc, pr, paths);
+    if (z.look == "ramp" || z.look == "beltramp") drawRamp(z, base, loc, pr, paths);
     else if (z.look == "bowl") drawBowl(z, base, loc, pr, paths);
     else drawFlatZone(z, base, loc, pr, paths);
 }
