@@ -48,6 +48,10 @@ constexpr double kMostMoving = 0.5;  // share of a layer its moving pieces may c
 // A picture for a new zoom larger than this is drawn this many pixels a render, while the old one,
 // scaled within the wider range, is shown.
 constexpr double kBandPixels = 1.5e6;
+// Still pieces changed over at most this share of the pixels, in at most so many places, are drawn
+// again there alone.
+constexpr double kMostRepaired = 0.25;
+constexpr size_t kMostRepairs = 64;
 constexpr double kLeastWhileDrawing = 0.5, kMostWhileDrawing = 1.6;
 
 // Unlike Rect::intersects, boxes of zero width or height (straight lines) still meet.
@@ -184,11 +188,18 @@ void track(Cache& cache, std::vector<Piece>& now) {
     for (size_t i = 0; sameList && i < now.size(); ++i)
         sameList = before[i].object == now[i].object && before[i].contentOnly == now[i].contentOnly;
     std::unordered_map<const DisplayObject*, size_t> index;
+    std::vector<bool> kept;  // which of the pieces before are still there
     if (!sameList) {
         ++cache.stillVersion;
         for (size_t i = 0; i < before.size(); ++i)
             if (!before[i].contentOnly) index.emplace(before[i].object, i);
+        kept.assign(before.size(), false);
+        // The regions' pieces are counted anew.
+        for (Cache::Region& r : cache.regions) r.drawn = false;
     }
+    const auto changed = [&](const Rect& box) { cache.dirty.push_back(box); };
+    size_t lastKept = 0;
+    bool inOrder = true;
     for (size_t i = 0; i < now.size(); ++i) {
         Piece& p = now[i];
         const Piece* old = nullptr;
@@ -196,12 +207,18 @@ void track(Cache& cache, std::vector<Piece>& now) {
             old = &before[i];
         } else if (!p.contentOnly) {
             const auto it = index.find(p.object);
-            if (it != index.end()) old = &before[it->second];
+            if (it != index.end()) {
+                old = &before[it->second];
+                kept[it->second] = true;
+                inOrder = inOrder && (lastKept == 0 || it->second + 1 > lastKept);
+                lastKept = it->second + 1;
+            }
         }
         if (!old) {
             // Coming into the layer is no move: a piece that changes on the next render as well
             // has changed once, not twice running.
             p.lastChange = 0;
+            changed(p.box);
             continue;
         }
         p.lastChange = old->lastChange;
@@ -214,6 +231,7 @@ void track(Cache& cache, std::vector<Piece>& now) {
                 p.moving = true;
                 p.sweep = sweepAfter(old->box, p.box);
                 ++cache.stillVersion;
+                changed(old->box);
             } else if (p.moving) {
                 if (!holds(p.sweep, p.box)) {
                     p.sweep = sweepAfter(p.sweep, p.box);
@@ -221,12 +239,20 @@ void track(Cache& cache, std::vector<Piece>& now) {
                 }
             } else {
                 ++cache.stillVersion;
+                changed(old->box);
+                changed(p.box);
             }
             p.lastChange = render;
         } else if (p.moving && render - p.lastChange > kSettle) {
             p.moving = false;
             ++cache.stillVersion;
+            changed(p.box);
         }
+    }
+    if (!sameList) {
+        for (size_t i = 0; i < before.size(); ++i)
+            if (!kept[i]) changed(before[i].box);
+        if (!inOrder) cache.dirtyAll = true;  // pieces that stay were drawn in another order
     }
     cache.pieces = std::move(now);
     cache.moving.clear();
@@ -266,12 +292,25 @@ void placeRegions(Cache& cache, double unitsPerPixel) {
             }
         }
     }
+    const auto sameRegion = [](const Cache::Region& a, const Cache::Region& b) {
+        return a.moving == b.moving && a.area.x == b.area.x && a.area.y == b.area.y && a.area.width == b.area.width &&
+               a.area.height == b.area.height;
+    };
     bool same = next.size() == cache.regions.size();
-    for (size_t i = 0; same && i < next.size(); ++i)
-        same = next[i].moving == cache.regions[i].moving && next[i].area.x == cache.regions[i].area.x &&
-               next[i].area.y == cache.regions[i].area.y && next[i].area.width == cache.regions[i].area.width &&
-               next[i].area.height == cache.regions[i].area.height;
+    for (size_t i = 0; same && i < next.size(); ++i) same = sameRegion(next[i], cache.regions[i]);
     if (same) return;
+    // A region that stays as it was keeps its pictures.
+    for (Cache::Region& r : next) {
+        for (Cache::Region& old : cache.regions) {
+            if (!old.drawn || !sameRegion(r, old)) continue;
+            r.groups = std::move(old.groups);
+            r.px = old.px;
+            r.py = old.py;
+            r.drawn = true;
+            old.drawn = false;
+            break;
+        }
+    }
     cache.regions = std::move(next);
     ++cache.regionVersion;
 }
@@ -362,6 +401,7 @@ void classify(Cache::Pixels& pixels) {
 void drawRegions(const RenderPass& pass, const DisplayObject& o, Cache& cache, const Cache::Look& look, double scale,
                  bool belowDrawn) {
     for (Cache::Region& r : cache.regions) {
+        if (r.drawn) continue;
         int x0 = 0, y0 = 0, w = 0, h = 0;
         regionPixels(cache, r, x0, y0, w, h);
         r.px = x0;
@@ -376,8 +416,72 @@ void drawRegions(const RenderPass& pass, const DisplayObject& o, Cache& cache, c
             if (w > 0 && h > 0) r.groups[g].surface = drawStill(pass, o, cache, look, from, to, &r.area, x0, y0, w, h, scale);
         }
         for (Cache::Pixels& group : r.groups) classify(group);
+        r.drawn = true;
     }
     cache.drawnRegions = cache.regionVersion;
+}
+
+// Draws the still pieces again where they changed since the pixels were drawn, when that is a
+// small part of them: a piece that starts moving or settles, or a still one that changes, costs
+// its own surroundings rather than the whole layer. The rectangles drawn again (in the cache
+// pixels) go to `repaired`; false when the pixels are better drawn whole.
+bool repairPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, double scale,
+                  std::vector<Rect>& repaired) {
+    if (cache.dirtyAll || !cache.surface || cache.dirty.size() > kMostRepairs) return false;
+    const int w = cairo_image_surface_get_width(cache.surface), h = cairo_image_surface_get_height(cache.surface);
+    double covered = 0;
+    std::vector<Rect> rects;
+    for (Rect d : cache.dirty) {
+        if (d.width <= 0 && d.height <= 0) continue;  // draws nothing
+        if (cache.whole && !holds(cache.area, d)) return false;  // the pixels must grow
+        if (!cache.whole) {
+            d = intersectionOf(d, cache.area);
+            if (d.isEmpty()) continue;
+        }
+        const Rect px = grown(cache.toPixels.applyToRect(d), kPad + 1);
+        const double x0 = std::clamp(std::floor(px.x), 0.0, static_cast<double>(w));
+        const double y0 = std::clamp(std::floor(px.y), 0.0, static_cast<double>(h));
+        const double x1 = std::clamp(std::ceil(px.right()), 0.0, static_cast<double>(w));
+        const double y1 = std::clamp(std::ceil(px.bottom()), 0.0, static_cast<double>(h));
+        if (x1 <= x0 || y1 <= y0) continue;
+        rects.push_back({x0, y0, x1 - x0, y1 - y0});
+        covered += (x1 - x0) * (y1 - y0);
+    }
+    if (covered > kMostRepaired * w * h) return false;
+    if (rects.empty()) {
+        cache.dirty.clear();
+        cache.drawnStill = cache.stillVersion;
+        return true;
+    }
+    // One pass clipped to all the places: a large piece meeting several of them is drawn once.
+    cairo_t* cr = cairo_create(cache.surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    Rect extent = rects.front();
+    for (const Rect& r : rects) {
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        extent = both(extent, r);
+    }
+    cairo_clip(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    clear(cr);
+    RenderPass inner = innerPass(pass, o, cr, cache.toPixels, w, h, scale);
+    inner.clip = extent;
+    const Matrix fromPixels = cache.toPixels.inverted();
+    std::vector<Rect> local;
+    for (const Rect& r : rects) local.push_back(fromPixels.applyToRect(grown(r, kPad)));
+    for (const Piece& p : cache.pieces) {
+        if (p.moving) continue;
+        if (std::any_of(local.begin(), local.end(), [&](const Rect& l) { return meet(p.box, l); }))
+            drawPiece(inner, p, cache.toPixels, cache.drawnLook.color);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(cache.surface);
+    cache.dirty.clear();
+    cache.drawnStill = cache.stillVersion;
+    ++cache.repairs;
+    repaired = std::move(rects);
+    return true;
 }
 
 // Where the pixels go this time: the whole object, or (when that is far larger than the picture)
@@ -446,8 +550,11 @@ void drawPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, co
     for (Cache::Region& r : cache.regions) {
         r.groups.clear();
         r.groups.resize(r.moving.size() + 1);
+        r.drawn = false;
         startingAt[r.moving.front()] = &r;
     }
+    cache.dirty.clear();
+    cache.dirtyAll = false;
     cairo_t* cr = cairo_create(cache.surface);
     if (reused) clear(cr);
     const RenderPass inner = innerPass(pass, o, cr, cache.toPixels, w, h, scale);
@@ -693,6 +800,7 @@ void takeNext(Cache& cache) {
     cache.drawnStill = next.still;
     ++cache.redraws;
     cache.next.reset();
+    for (Cache::Region& r : cache.regions) r.drawn = false;
 }
 
 // Goes on with, or starts, drawing the picture for a new scale a band at a time while the pixels
@@ -797,8 +905,12 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
     if (movingShare(*cache) > kMostMoving) return false;
 
     const bool fresh = serves(pass, *cache, want, toDevice);
-    const bool stillChanged = cache->drawnStill != cache->stillVersion;
+    bool stillChanged = cache->drawnStill != cache->stillVersion;
     if (!fresh && keepsChanging) return false;
+    std::vector<Rect> repaired;
+    if (stillChanged && cache->redraws > 0 && cache->drawnLook.color == want.color &&
+        repairPixels(pass, o, *cache, scale, repaired))
+        stillChanged = false;
     Cache::Look drawn = want;
     if (!fresh) {
         const double k = cache->redraws > 0 ? zoomRatio(want, cache->drawnLook) : 0;
@@ -819,9 +931,16 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
         return false;
     const Cache::Look& look = redraw ? drawn : cache->drawnLook;
     placeRegions(*cache, 1 / std::sqrt(std::max(1e-12, std::abs(look.a * look.d - look.b * look.c))));
+    for (Cache::Region& r : cache->regions) {
+        int x = 0, y = 0, w = 0, h = 0;
+        regionPixels(*cache, r, x, y, w, h);
+        const Rect px{static_cast<double>(x), static_cast<double>(y), static_cast<double>(w), static_cast<double>(h)};
+        if (std::any_of(repaired.begin(), repaired.end(), [&](const Rect& q) { return meet(q, px); })) r.drawn = false;
+    }
     if (redraw) {
         drawPixels(pass, o, *cache, drawn, scale);
-    } else if (cache->drawnRegions != cache->regionVersion) {
+    } else if (cache->drawnRegions != cache->regionVersion ||
+               std::any_of(cache->regions.begin(), cache->regions.end(), [](const Cache::Region& r) { return !r.drawn; })) {
         drawRegions(pass, o, *cache, look, scale, false);
     }
     paint(pass, *cache, toDevice, color, alpha);

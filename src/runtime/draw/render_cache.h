@@ -77,6 +77,7 @@ struct DisplayObject::RenderCache {
         std::vector<size_t> moving; // indices into pieces, in drawing order
         std::vector<Pixels> groups; // moving.size() + 1 pictures; a null surface holds nothing
         int px = 0, py = 0;         // the groups' top left in the cache pixels
+        bool drawn = false;         // the groups show the still pieces as they are
     };
 
     // A picture for a new scale drawn a band of rows per render while the pixels above are still
@@ -103,13 +104,18 @@ struct DisplayObject::RenderCache {
     uint64_t drawnStill = 0;       // the versions the pixels show
     uint64_t drawnRegions = 0;
     uint64_t revisionSeen = 0;     // the object's revision when the pieces were last gathered
+    // Where, in the object's space, the still pieces changed since the pixels were drawn (or
+    // everywhere): such parts are drawn again on their own when they are small.
+    std::vector<Rect> dirty;
+    bool dirtyAll = false;
     Look drawnLook;
     Look lastLook;                 // the look asked for at the previous render
     bool lookChangedLastTime = false;
     Matrix toPixels;               // the object's space onto the cache pixels
     Rect area;                     // the part of the object the pixels hold, in its own space
     bool whole = true;             // the pixels hold all of the object
-    uint64_t redraws = 0;          // how many times the pixels were drawn
+    uint64_t redraws = 0;          // how many times the pixels were drawn whole
+    uint64_t repairs = 0;          // how many times parts of them were drawn again
 };
 
 }  // namespace rt

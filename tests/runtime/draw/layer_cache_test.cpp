@@ -164,6 +164,27 @@ TEST(LayerCache, AWheelUnderOrOutFromUnderACoverShowsAsAnUncachedDrawingDoes) {
     }
 }
 
+TEST(LayerCache, TheGroundUnderAWheelTurningInPlaceChangesColourInItsRegionToo) {
+    // The wheel's region keeps its pictures from frame to frame; the ground drawn again below it
+    // must reach them as well as the main picture.
+    CoveredWheel scene(0x80204080, 0);
+    auto patch = filledRect(22, 34, 16, 12, 0xFF603010);
+    scene.layer->addChildAt(patch, 1);  // on the ground, under the wheel
+    for (int frame = 1; frame <= 6; ++frame) {
+        scene.step(frame);
+        scene.draw(Matrix::identity(), true);
+    }
+    patch->graphics().clear();
+    patch->graphics().beginFill(0x6040A0);
+    patch->graphics().drawRect(22, 34, 16, 12);
+    for (int frame = 7; frame <= 9; ++frame) {
+        SCOPED_TRACE(frame);
+        scene.step(frame);
+        const auto cached = scene.draw(Matrix::identity(), true);
+        EXPECT_EQ(drawtest::compareImages(*cached, *scene.draw(Matrix::identity(), false), 4).differing, 0);
+    }
+}
+
 TEST(LayerCache, AFadedLayerKeepsItsWheelHiddenUnderAnOpaqueCoverOnceTheWheelTurns) {
     // The layer fades as one picture: at the wheel's hub only the cover shows, at half alpha,
     // before the wheel first turns and while it turns on.
@@ -201,23 +222,73 @@ TEST(LayerCache, ALayerWhoseWholeContentSlidesIsDrawnAsItIsWithoutLayerSizedRegi
     }
 }
 
-TEST(LayerCache, ALayerIsDrawnAgainWhenAStillPieceInItChangesAndWhenTheWheelStops) {
+TEST(LayerCache, ALayerIsDrawnAgainWhereAStillPieceInItChangesAndWhereTheWheelStops) {
     Floor floor;
     for (int frame = 1; frame <= 6; ++frame) {
         floor.step(frame);
         floor.cached(Matrix::identity());
     }
-    const uint64_t turning = floor.redraws();
+    const uint64_t turning = floor.redraws(), repairs = floor.layer->renderCache()->repairs;
     auto still = std::static_pointer_cast<Shape>(floor.layer->childAt(4));
     still->graphics().beginFill(0xFFFFFF);
     still->graphics().drawRect(55, 60, 5, 5);
     floor.step(7);
     const auto cached = floor.cached(Matrix::identity());
-    EXPECT_EQ(floor.redraws(), turning + 1);
+    EXPECT_EQ(floor.redraws(), turning);  // only where the piece was and is
+    EXPECT_EQ(floor.layer->renderCache()->repairs, repairs + 1);
     EXPECT_EQ(drawtest::compareImages(*cached, *floor.uncached(Matrix::identity()), 4).differing, 0);
     for (int i = 0; i < 12; ++i) floor.cached(Matrix::identity());  // the wheel holds still
-    EXPECT_EQ(floor.redraws(), turning + 2);  // and goes back into the pixels once
+    EXPECT_EQ(floor.layer->renderCache()->repairs, repairs + 2);  // and goes back into the pixels once
+    EXPECT_EQ(floor.redraws(), turning);
     EXPECT_EQ(drawtest::compareImages(*floor.cached(Matrix::identity()), *floor.uncached(Matrix::identity()), 4).differing, 0);
+}
+
+TEST(LayerCache, StillChangesBesideATurningWheelShowAsAnUncachedDrawingDoes) {
+    struct Case {
+        const char* name;
+        void (*change)(Floor&);
+        bool whole;  // the pixels are drawn whole again rather than where the change is
+    };
+    const Case cases[] = {
+        {"the piece under the wheel changes colour",
+         [](Floor& f) {
+             auto under = std::static_pointer_cast<Shape>(f.layer->childAt(1));
+             under->graphics().clear();
+             under->graphics().beginFill(0x3050C0);
+             under->graphics().drawCircle(30, 40, 14);
+         },
+         false},
+        {"a piece above the wheel is taken away", [](Floor& f) { f.layer->removeChildAt(3); }, false},
+        {"a piece is added on top", [](Floor& f) { f.layer->addChild(filledRect(70, 10, 20, 20, 0xFFC03030)); }, false},
+        {"a piece is added under the wheel",
+         [](Floor& f) { f.layer->addChildAt(filledRect(20, 35, 20, 10, 0xFF101010), 2); }, false},
+        {"two pieces change places in the order", [](Floor& f) { f.layer->swapChildrenAt(0, 4); }, true},
+        {"a piece grows past the layer's edge",
+         [](Floor& f) {
+             auto s = std::static_pointer_cast<Shape>(f.layer->childAt(4));
+             s->graphics().beginFill(0xFFFFFF);
+             s->graphics().drawRect(110, 60, 30, 5);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Floor floor;
+        for (int frame = 1; frame <= 6; ++frame) {
+            floor.step(frame);
+            floor.cached(Matrix::identity());
+        }
+        const uint64_t redraws = floor.redraws();
+        c.change(floor);
+        for (int frame = 7; frame <= 10; ++frame) {
+            SCOPED_TRACE(frame);
+            floor.step(frame);
+            const auto cached = floor.cached(Matrix::identity());
+            const drawtest::ImageDiff d = drawtest::compareImages(*cached, *floor.uncached(Matrix::identity()), 4);
+            EXPECT_EQ(d.differing, 0) << "worst channel difference " << d.worst;
+        }
+        EXPECT_EQ(floor.redraws() > redraws, c.whole);
+    }
 }
 
 TEST(LayerCache, AnEasingZoomIsServedFromStepsWithoutAJump) {
