@@ -24,6 +24,15 @@ std::shared_ptr<const VectorShape> leafArt() {
     return std::make_shared<VectorShape>(drawing.graphics().content());
 }
 
+ColorTransform toward(uint32_t rgb, double amount) {
+    ColorTransform tint;
+    tint.redMultiplier = tint.greenMultiplier = tint.blueMultiplier = 1 - amount;
+    tint.redOffset = ((rgb >> 16) & 0xFF) * amount;
+    tint.greenOffset = ((rgb >> 8) & 0xFF) * amount;
+    tint.blueOffset = (rgb & 0xFF) * amount;
+    return tint;
+}
+
 TEST(SpriteCache, CopiesOfASymbolArePaintedFromPicturesThatLookLikeTheirCurves) {
     const auto art = leafArt();
     const auto leafAt = [&](int i) {
@@ -64,6 +73,55 @@ TEST(SpriteCache, CopiesOfASymbolArePaintedFromPicturesThatLookLikeTheirCurves) 
     // A tinted copy's picture is turned from the plain one's pixels: the same colour inside.
     EXPECT_TRUE(drawtest::near(again.getPixel32(80, 20), curves.getPixel32(80, 20), 4))
         << std::hex << again.getPixel32(80, 20) << " vs " << curves.getPixel32(80, 20);
+}
+
+TEST(SpriteCache, CopiesUnderAMaskOrInACachedLayerStandWhereTheyDoWithout) {
+    // A masked subtree is drawn into a group whose pixels start at the mask's corner, and a
+    // cached layer into pixels of its own: pictures land in the same place as on the screen.
+    const auto art = leafArt();
+    const auto leaves = [&] {
+        auto layer = std::make_shared<Container>();
+        for (int i = 0; i < 8; ++i) {
+            auto leaf = std::make_shared<Shape>(art);
+            leaf->setPosition(23.5 + (i % 4) * 27, 21.25 + (i / 4) * 31);
+            leaf->setRotation(i * 40);
+            if (i % 2) leaf->setColorTransform(toward(0xFF6600, 0.5));
+            layer->addChild(leaf);
+        }
+        return layer;
+    };
+    const auto drawn = [&](auto&& dress) {
+        auto root = std::make_shared<Container>();
+        auto layer = leaves();
+        root->addChild(layer);
+        Renderer renderer;
+        auto canvas = std::make_shared<BitmapData>(130, 80);
+        renderer.render(*root, canvas->surface(), Matrix::identity());  // every copy is pictured from now on
+        dress(*root, *layer);
+        for (int i = 0; i < 2; ++i) renderer.render(*root, canvas->surface(), Matrix::identity());
+        return canvas;
+    };
+    const auto plain = drawn([](Container&, Container&) {});
+    struct Case {
+        const char* name;
+        void (*dress)(Container& root, Container& layer);
+    };
+    const Case cases[] = {
+        {"under a mask that covers them all",
+         [](Container& root, Container& layer) {
+             auto cover = drawtest::filledRect(7, 5, 116, 70, 0xFFFFFFFF);
+             root.addChild(cover);
+             layer.setMask(cover);
+         }},
+        {"in a cached layer", [](Container&, Container& layer) { layer.setCacheAsBitmap(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto seen = drawn(c.dress);
+        // The same pictures at the same whole-pixel places: the same pixels.
+        const drawtest::ImageDiff d = drawtest::compareImages(*seen, *plain, 2);
+        EXPECT_EQ(d.differing, 0) << "worst channel difference " << d.worst;
+    }
 }
 
 TEST(SpriteCache, OverlappingCopiesKeepTheirDrawingOrder) {
