@@ -238,6 +238,16 @@ TEST_F(KeepHoles, MachineryFindsItsLayersClipsAndAreas) {
     tree->gotoAndPlay(2);
     for (int i = 0; i < 100 && tree->isPlaying(); ++i) tree->advance();
     EXPECT_TRUE(tree->onLastFrame());
+    // The clips the cloud city's machinery puts the ball inside, between their parts, are drawn
+    // at their own size: the ball taken in by one at twice the size would be drawn twice as big
+    // and away from where it rolls.
+    for (const auto& [hole, host] : {std::pair{"cloudcity1", "interior"}, {"cloudcity1", "exterior"},
+                                     {"cloudcity2", "top"}, {"cloudcity2", "mid"}}) {
+        const auto clip = restingAt(hole)->find(host);
+        ASSERT_TRUE(clip) << hole << " " << host;
+        EXPECT_EQ(clip->scaleX(), 1) << hole << " " << host;
+        EXPECT_EQ(clip->scaleY(), 1) << hole << " " << host;
+    }
 }
 
 // The labels the machinery sends its clips to, on their own timelines: a clip that lacked one
