@@ -89,6 +89,11 @@ public:
     void VisGreenUpdateAll();
     // The finished artwork, or the plain green with its ramp guides.
     void HoleGuideVisibility();
+    // The shown artwork's layers are large vector scenery drawn every frame under a moving
+    // camera: each is kept as a picture, its moving parts drawn over it as they move. The ball's
+    // layers are not, as the ball moves every frame. The hole's section of the timeline puts its
+    // own layers in as it plays, so this runs at each hole and after every machinery step.
+    void CacheArtworkLayers();
 
     // --- camera (course_camera.cpp, over course/camera.h) ---
     void Camera();

@@ -50,6 +50,7 @@ void Course::Update() {
         Ball_Locator();
         FingerNotice();
         if (animcontrol) animcontrol->CheckState(*this);
+        CacheArtworkLayers();
         TrajectoryDotsPosition();
         Ball_Effects();
         if (results) results->Update(*this);

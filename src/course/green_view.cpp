@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
+#include "core/pmanager.h"
 #include "course/course.h"
 #include "course/floor_bake.h"
 #include "enums/courses.h"
@@ -20,19 +23,28 @@ namespace {
 
 rt::Clip* PartOf(rt::Container& mov, const char* name) { return mov.childNamed<rt::Clip>(name); }
 
+// The machinery launches its particles straight into the artwork: they change every frame and
+// are drawn as they are, never kept as pictures.
+bool IsParticle(const rt::DisplayObject& clip) {
+    static const std::unordered_set<std::string_view> symbols(PManager::symbols().begin(), PManager::symbols().end());
+    return symbols.contains(clip.className());
+}
+
+// A layer reaching far beyond the artwork's frame (a tower whose floors climb out of sight,
+// clouds high above) could be kept only around the view and drawn again whenever the camera
+// leaves that part: it costs more than drawing it as it is.
+bool ReachesFarOffScreen(const rt::DisplayObject& layer, const rt::DisplayObject& artwork) {
+    constexpr double kArtWidth = 2436, kArtHeight = 1125;  // the artwork's full size
+    constexpr double kFarthest = 2;
+    const rt::Rect b = layer.bounds(&artwork);
+    return b.width > kFarthest * kArtWidth || b.height > kFarthest * kArtHeight;
+}
+
 // True when the artwork draws anything besides the layer the ball's clips move into.
 bool ArtworkDrawn(const rt::Container& artwork) {
     for (const auto& child : artwork.children())
         if (child->name() != "ballfront" && !child->bounds(&artwork).isEmpty()) return true;
     return false;
-}
-
-// The artwork's layers are large vector scenery drawn every frame under a moving camera: each is
-// kept as a picture (its moving parts are drawn over it as they move). The ball's layer is not,
-// as it moves every frame; a layer the timeline puts in anew gets its picture at the next hole.
-void CacheArtworkLayers(rt::Container& artwork) {
-    for (const auto& child : artwork.children())
-        if (child->name() != "ballfront" && !child->cacheAsBitmap()) child->setCacheAsBitmap(true);
 }
 
 }  // namespace
@@ -113,7 +125,7 @@ void Course::HoleGuideVisibility() {
     if (current_hole < holeTot && animation) {
         if (artworked) {
             animation->setVisible(true);
-            CacheArtworkLayers(*animation);
+            CacheArtworkLayers();
         } else if (animation->visible()) {
             animation->setVisible(false);
             if (ballobjects && camera) camera->addChild(ballobjects);
@@ -127,6 +139,16 @@ void Course::HoleGuideVisibility() {
     // show it), a hole with artwork is drawn without it, and no frame paints it under the art.
     context_.shell.Sky().setVisible(!artworked);
     if (guides) guides->active = !artworked;
+}
+
+void Course::CacheArtworkLayers() {
+    if (!animation || !animation->visible()) return;
+    for (const auto& child : animation->children()) {
+        if (child->cacheAsBitmap() || child == ballobjects || child->name() == "ballfront" || IsParticle(*child))
+            continue;
+        if (ReachesFarOffScreen(*child, *animation)) continue;
+        child->setCacheAsBitmap(true);
+    }
 }
 
 }  // namespace nf

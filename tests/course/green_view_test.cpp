@@ -5,8 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/pmanager.h"
 #include "course/course_maker.h"
 #include "enums/courses.h"
+#include "enums/particles.h"
 #include "runtime/draw/bitmap.h"
 #include "runtime/draw/shape.h"
 #include "shell/shell_fixture.h"
@@ -134,6 +136,45 @@ TEST_F(GreenView, TheSkyShowsExactlyUnderThePlainGreen) {
         EXPECT_EQ(main.Sky().visible(), c.sky);
         EXPECT_EQ(opened->visgreens->visible(), c.sky);
     }
+}
+
+
+TEST_F(GreenView, TheArtworksLayersAreKeptAsPicturesButNotTheBallParticlesOrFarReachingOnes) {
+    main.CourseAdd(CName::keep_par, 0);
+    auto* keep = dynamic_cast<Course*>(main.course.get());
+    ASSERT_NE(keep, nullptr);
+    ASSERT_TRUE(keep->animation->visible());
+    // What a hole's section and its machinery put into the artwork after the hole was set up.
+    const auto layer = [](double w, double h) {
+        auto shape = std::make_shared<rt::Shape>();
+        shape->graphics().beginFill(0x336633);
+        shape->graphics().drawRect(0, 0, w, h);
+        shape->graphics().endFill();
+        return shape;
+    };
+    const auto scenery = layer(600, 400);
+    const auto wide = layer(5000, 300);   // more than twice the artwork's 2436 across
+    const auto tall = layer(300, 2400);   // more than twice its 1125 down
+    const auto nearly = layer(4800, 2200);  // just inside both
+    for (const auto& l : {scenery, wide, tall, nearly}) keep->animation->addChild(l);
+    keep->animation->addChild(keep->ballobjects);  // the machinery puts the ball between layers
+    const Particle* leaf = PManager::add(*keep->animation, PType::leaf, 1, {0, 0});
+    ASSERT_NE(leaf, nullptr);
+
+    keep->CacheArtworkLayers();
+    EXPECT_TRUE(scenery->cacheAsBitmap());
+    EXPECT_TRUE(nearly->cacheAsBitmap());
+    EXPECT_FALSE(wide->cacheAsBitmap());
+    EXPECT_FALSE(tall->cacheAsBitmap());
+    EXPECT_FALSE(keep->ballobjects->cacheAsBitmap());
+    EXPECT_FALSE(leaf->sprite->cacheAsBitmap());
+    EXPECT_FALSE(keep->animation->childByName("ballfront")->cacheAsBitmap());
+
+    // A frame of play does the same for a layer that comes in later.
+    const auto later = layer(200, 200);
+    keep->animation->addChild(later);
+    keep->Update();
+    EXPECT_TRUE(later->cacheAsBitmap());
 }
 
 }  // namespace
