@@ -261,13 +261,14 @@ rt::Matrix designToFrame(cairo_surface_t* frame) {
     return rt::Matrix::scaling(s, s);
 }
 
-// The whole frame as the window draws it: black first, then the stage.
+// The whole frame as the window draws it: the stage over a black border.
 void drawFrame(rt::Renderer& renderer, const Course& course, cairo_surface_t* frame) {
     cairo_t* cr = cairo_create(frame);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
+    rt::RenderOptions options;
+    options.backdrop = 0x000000;
+    renderer.render(*course.root, cr, designToFrame(frame), options);
     cairo_destroy(cr);
-    renderer.render(*course.root, frame, designToFrame(frame), false);
+    cairo_surface_flush(frame);
 }
 
 void BM_CourseFrame(benchmark::State& state) {

@@ -16,11 +16,11 @@ Matrix stageToFrame(const Stage& stage, const Window& window, cairo_surface_t* f
 
 void renderStage(Renderer& renderer, const Stage& stage, const Window& window, cairo_surface_t* frame) {
     cairo_t* const cr = cairo_create(frame);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
+    RenderOptions options;
+    options.backdrop = 0x000000;  // the border; not painted where an opaque sky covers the frame
+    renderer.render(stage, cr, stageToFrame(stage, window, frame), options);
     cairo_destroy(cr);
-    renderer.render(stage, frame, stageToFrame(stage, window, frame), false);
+    cairo_surface_flush(frame);
 }
 
 bool renderStageIfChanged(Renderer& renderer, const Stage& stage, const Window& window, cairo_surface_t* frame) {

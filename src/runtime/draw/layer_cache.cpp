@@ -338,6 +338,7 @@ RenderPass innerPass(const RenderPass& pass, const DisplayObject& o, cairo_t* cr
     inner.cr = cr;
     inner.clip = {0, 0, w, h};
     inner.insideCache = true;
+    inner.backdrop = nullptr;
     inner.strokeScale = pass.strokeScale * scale;
     inner.globalToDevice = o.concatenatedMatrix().inverted().then(toPixels);
     return inner;
@@ -370,6 +371,40 @@ void regionPixels(const Cache& cache, const Cache::Region& r, int& x0, int& y0, 
     y0 = std::clamp(static_cast<int>(std::floor(px.y)), 0, ch);
     w = std::clamp(static_cast<int>(std::ceil(px.right())), 0, cw) - x0;
     h = std::clamp(static_cast<int>(std::ceil(px.bottom())), 0, ch) - y0;
+}
+
+// Whether every pixel of the rectangle [x0, x1) x [y0, y1) of an ARGB32 picture is opaque.
+bool opaqueWithin(cairo_surface_t* s, int x0, int y0, int x1, int y1) {
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = y0; y < y1; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = x0; x < x1; ++x)
+            if ((row[x] >> 24) != 255) return false;
+    }
+    return true;
+}
+
+// Works out the opaque part of the pixels: an opaque picture (a sky) has a soft or empty edge a
+// few pixels wide, inside which it is opaque throughout. Most layers have a transparent pixel
+// among the first looked at, so this costs little where it finds nothing.
+void findOpaque(Cache& cache) {
+    cache.opaqueX0 = cache.opaqueY0 = cache.opaqueX1 = cache.opaqueY1 = 0;
+    cairo_surface_t* s = cache.surface;
+    cairo_surface_flush(s);
+    int x0 = 0, y0 = 0, x1 = cairo_image_surface_get_width(s), y1 = cairo_image_surface_get_height(s);
+    constexpr int kEdge = static_cast<int>(kPad) + 2;
+    for (int step = 0; step < kEdge && x0 < x1 && y0 < y1; ++step) {
+        if (!opaqueWithin(s, x0, y0, x1, y0 + 1)) ++y0;
+        if (y0 < y1 && !opaqueWithin(s, x0, y1 - 1, x1, y1)) --y1;
+        if (y0 < y1 && !opaqueWithin(s, x0, y0, x0 + 1, y1)) ++x0;
+        if (x0 < x1 && !opaqueWithin(s, x1 - 1, y0, x1, y1)) --x1;
+    }
+    if (x0 >= x1 || y0 >= y1 || !opaqueWithin(s, x0, y0, x1, y1)) return;
+    cache.opaqueX0 = x0;
+    cache.opaqueY0 = y0;
+    cache.opaqueX1 = x1;
+    cache.opaqueY1 = y1;
 }
 
 // Marks a picture opaque when every one of its pixels is, and drops one that holds nothing.
@@ -477,6 +512,12 @@ bool repairPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, 
     }
     cairo_destroy(cr);
     cairo_surface_flush(cache.surface);
+    for (const Rect& r : rects) {
+        const int x0 = std::max(cache.opaqueX0, static_cast<int>(r.x)), y0 = std::max(cache.opaqueY0, static_cast<int>(r.y));
+        const int x1 = std::min(cache.opaqueX1, static_cast<int>(r.right())), y1 = std::min(cache.opaqueY1, static_cast<int>(r.bottom()));
+        if (x0 < x1 && y0 < y1 && !opaqueWithin(cache.surface, x0, y0, x1, y1))
+            cache.opaqueX0 = cache.opaqueY0 = cache.opaqueX1 = cache.opaqueY1 = 0;
+    }
     cache.dirty.clear();
     cache.drawnStill = cache.stillVersion;
     ++cache.repairs;
@@ -574,6 +615,7 @@ void drawPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, co
     cairo_destroy(cr);
     cairo_surface_flush(cache.surface);
     cache.drawnStill = cache.stillVersion;
+    findOpaque(cache);
     drawRegions(pass, o, cache, look, scale, true);
 }
 
@@ -701,8 +743,31 @@ void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, c
                           static_cast<int>(std::floor(pass.clip.y)), alpha);
         return;
     }
+    // At a whole-pixel offset, where the opaque part of the pixels covers all they paint, they are
+    // copied rather than blended; where it covers the whole picture, the backdrop is not needed.
+    bool copy = false;
+    Rect copyArea;
+    if (alpha >= 1 && !cut && isTranslation(pixelsToDevice) && cache.opaqueX1 > cache.opaqueX0) {
+        const double dx = std::round(pixelsToDevice.tx), dy = std::round(pixelsToDevice.ty);
+        const Rect opaque{cache.opaqueX0 + dx, cache.opaqueY0 + dy, static_cast<double>(cache.opaqueX1 - cache.opaqueX0),
+                          static_cast<double>(cache.opaqueY1 - cache.opaqueY0)};
+        const Rect painted = intersectionOf(area, pass.clip);
+        const Rect target = pass.backdrop && pass.backdrop->pending ? pass.clip : painted;
+        copyArea = {std::floor(target.x), std::floor(target.y), std::ceil(target.right()) - std::floor(target.x),
+                    std::ceil(target.bottom()) - std::floor(target.y)};
+        copy = holds(opaque, copyArea);
+        if (copy && pass.backdrop) pass.backdrop->pending = false;
+    }
+    pass.layBackdrop();
     if (meet(area, pass.clip)) {
         cairo_save(cr);
+        if (copy) {
+            // A copy replaces everything under its clip: only where the pixels are.
+            cairo_identity_matrix(cr);
+            cairo_rectangle(cr, copyArea.x, copyArea.y, copyArea.width, copyArea.height);
+            cairo_clip(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        }
         if (cut) {
             // Everywhere but the regions painted from their own pictures.
             cairo_identity_matrix(cr);
@@ -800,6 +865,7 @@ void takeNext(Cache& cache) {
     cache.drawnStill = next.still;
     ++cache.redraws;
     cache.next.reset();
+    findOpaque(cache);
     for (Cache::Region& r : cache.regions) r.drawn = false;
 }
 

@@ -114,6 +114,8 @@ struct DisplayObject::RenderCache {
     Matrix toPixels;               // the object's space onto the cache pixels
     Rect area;                     // the part of the object the pixels hold, in its own space
     bool whole = true;             // the pixels hold all of the object
+    // Whole cache pixels inside which every pixel is opaque (empty when not worked out or none).
+    int opaqueX0 = 0, opaqueY0 = 0, opaqueX1 = 0, opaqueY1 = 0;
     uint64_t redraws = 0;          // how many times the pixels were drawn whole
     uint64_t repairs = 0;          // how many times parts of them were drawn again
 };

@@ -15,6 +15,13 @@ namespace rt {
 
 class SpriteCache;
 
+// An opaque colour to lay under the whole picture, laid only once something is to be drawn over
+// it that does not cover the picture opaquely itself.
+struct Backdrop {
+    bool pending = false;
+    double red = 0, green = 0, blue = 0;
+};
+
 struct RenderPass {
     cairo_t* cr = nullptr;
     // The tree's topmost space onto the device. A mask is drawn where it stands in the tree, which
@@ -28,6 +35,10 @@ struct RenderPass {
     Rect clip;               // device pixels that can change
     SpriteCache* sprites = nullptr;  // the renderer's pictures of small library art
     std::vector<ImageSeen>* shown = nullptr;  // the images drawn, to tell when they change
+    Backdrop* backdrop = nullptr;  // still to lay on cr before anything else is drawn there
+
+    // Lays the backdrop if it is still pending.
+    void layBackdrop() const;
 
     // A child as its parent shows it; hidden objects and masks are skipped.
     void drawChild(const DisplayObject& o, const Matrix& parentToDevice, const ColorTransform& parentColor) const;

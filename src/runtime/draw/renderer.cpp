@@ -77,7 +77,22 @@ void RenderPass::drawDirect(const DisplayObject& o, const Matrix& toDevice, cons
         for (const auto& child : container->children()) drawChild(*child, toDevice, color);
 }
 
+void RenderPass::layBackdrop() const {
+    if (!backdrop || !backdrop->pending) return;
+    backdrop->pending = false;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, backdrop->red, backdrop->green, backdrop->blue);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 void RenderPass::drawContentOnly(const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) const {
+    // A container with no content of its own (the stage, a camera) draws nothing here.
+    if (backdrop && backdrop->pending) {
+        const Rect own = o.contentBounds();
+        if (own.x != 0 || own.y != 0 || own.width != 0 || own.height != 0) layBackdrop();
+    }
     setMatrix(cr, toDevice);
     DrawContext dc;
     dc.cr = cr;
@@ -95,6 +110,7 @@ void RenderPass::drawContentOnly(const DisplayObject& o, const Matrix& toDevice,
 
 void RenderPass::drawMasked(const DisplayObject& o, const DisplayObject& mask, const Matrix& toDevice,
                             const ColorTransform& color) const {
+    layBackdrop();
     const Matrix maskToDevice = mask.concatenatedMatrix().then(globalToDevice);
     const Rect maskArea = maskToDevice.applyToRect(mask.bounds(nullptr));
     RenderPass inner = *this;
@@ -128,7 +144,13 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& root
     cairo_identity_matrix(cr);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-    if (options.clear) {
+    Backdrop backdrop;
+    if (options.backdrop) {
+        backdrop.pending = true;
+        backdrop.red = ((*options.backdrop >> 16) & 0xFF) / 255.0;
+        backdrop.green = ((*options.backdrop >> 8) & 0xFF) / 255.0;
+        backdrop.blue = (*options.backdrop & 0xFF) / 255.0;
+    } else if (options.clear) {
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -151,8 +173,10 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& root
     }
     pass.readOnly = options.readCaches;
     if (pass.readOnly) pass.useCaches = true;
+    if (!pass.readOnly) pass.backdrop = &backdrop;
     if (!(pass.readOnly && root.cacheAsBitmap() && drawFromCache(pass, root, rootToDevice, ColorTransform{})))
         pass.drawDirect(root, rootToDevice, ColorTransform{});
+    pass.layBackdrop();  // nothing was drawn
     cairo_restore(cr);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         trace(std::string("drawing failed: ") + cairo_status_to_string(cairo_status(cr)));

@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "runtime/draw/draw_context.h"
@@ -19,6 +21,9 @@ struct RenderOptions {
     // the root's own included, and make or redraw none: for samples of a few pixels, which then
     // cost a lookup rather than drawing the scene again.
     bool readCaches = false;
+    // An opaque 0xRRGGBB laid under the picture first (instead of clearing it), except where an
+    // opaque cached picture painted first covers it all: the window's border, under the stage.
+    std::optional<uint32_t> backdrop;
 };
 
 class Renderer {

@@ -263,6 +263,79 @@ TEST(RendererCache, DrawnAtWholePixelsAndAtTheCacheScale) {
     EXPECT_NEAR(cacheWidth, 38, 6);
 }
 
+TEST(RendererBackdrop, ABackdropLooksAsBlackPaintedFirstWhetherACachedSkyCoversTheFrameOrNot) {
+    // A sky that covers the whole frame opaquely is copied in and the backdrop left out; any other
+    // first picture gets the backdrop under it. Each frame is compared with black painted first
+    // and the same scene drawn over it, by a renderer of its own, frame after frame.
+    struct Case {
+        const char* name;
+        std::function<void(Container&)> build;
+        Matrix view;
+    };
+    const auto sky = [](uint32_t argb, double x, double y, double w, double h) {
+        auto s = filledRect(x, y, w, h, argb);
+        s->setCacheAsBitmap(true);
+        return s;
+    };
+    const Case cases[] = {
+        {"an opaque sky over the frame, a shape on it",
+         [&](Container& root) {
+             root.addChild(sky(0xFF87B8E0, 0, 0, 40, 30));
+             root.addChild(filledCircle(20, 15, 6, 0xFF203018));
+         },
+         Matrix::identity()},
+        {"an opaque sky short of the frame's edge",
+         [&](Container& root) { root.addChild(sky(0xFF87B8E0, 3, 2, 30, 25)); }, Matrix::identity()},
+        {"an opaque sky scaled unevenly onto the frame",
+         [&](Container& root) { root.addChild(sky(0xFF87B8E0, 0, 0, 40, 30)); }, Matrix::scaling(1.013, 1.013)},
+        {"a translucent sky", [&](Container& root) { root.addChild(sky(0x8087B8E0, 0, 0, 40, 30)); },
+         Matrix::identity()},
+        {"a faded opaque sky",
+         [&](Container& root) {
+             auto s = sky(0xFF87B8E0, 0, 0, 40, 30);
+             s->setAlpha(0.5);
+             root.addChild(s);
+         },
+         Matrix::identity()},
+        {"a shape drawn first, an opaque cached card over part of it",
+         [&](Container& root) {
+             root.addChild(filledRect(2, 2, 30, 20, 0xFFC03030));
+             root.addChild(sky(0xFF204080, 10, 8, 20, 16));
+         },
+         Matrix::identity()},
+        {"a masked picture first",
+         [&](Container& root) {
+             auto masked = filledRect(0, 0, 40, 30, 0xFF30A030);
+             auto mask = filledCircle(20, 15, 10, 0xFF000000);
+             root.addChild(mask);
+             masked->setMask(mask);
+             root.addChild(masked);
+         },
+         Matrix::identity()},
+        {"nothing at all", [](Container&) {}, Matrix::identity()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<Container>();
+        c.build(*root);
+        Renderer withBackdrop, paintedFirst;
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            BitmapData a(40, 30), b(40, 30);
+            cairo_t* cr = cairo_create(a.surface());
+            RenderOptions options;
+            options.backdrop = 0x000000;
+            withBackdrop.render(*root, cr, c.view, options);
+            cairo_destroy(cr);
+            b.fillRect({0, 0, 40, 30}, 0xFF000000);
+            paintedFirst.render(*root, b.surface(), c.view, false);
+            const drawtest::ImageDiff d = drawtest::compareImages(a, b, 0);
+            EXPECT_EQ(d.differing, 0) << "worst channel difference " << d.worst;
+            EXPECT_EQ(a.getPixel32(39, 29) >> 24, 0xFFu);  // every pixel of the frame is laid
+        }
+    }
+}
+
 TEST(RendererStrokes, NonScalingStrokesKeepTheirWidthInDesignUnits) {
     struct Case {
         bool scales;
