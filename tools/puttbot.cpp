@@ -541,8 +541,9 @@ std::optional<LogLine> awaitRest(Player& player, int from, int hole, int cap, st
     return std::nullopt;
 }
 
-// Seconds of one core a hole may have used and still weigh the rests by their follow-ups.
-constexpr double kLookaheadCpu = 12;
+// Trials a hole may have used and still weigh the rests by their follow-ups (some 15 to 25 s of
+// one core). Counted in trials, not seconds, so that the bot plays the same on a busy machine.
+constexpr int kLookaheadTrials = 1000;
 
 // Plays holes from `first` (index) on in one session: one hole, or with `whole` the course to its
 // end. `hints[hole index]` are the putts that played well on a hole before, stroke by stroke.
@@ -567,7 +568,7 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
     std::optional<LogLine> rest = awaitRest(player, 0, hole, kStartCap, &launch);
     greens::Goal goal;
     Start from;
-    double holeCpuStarted = cpuStarted;
+    int holeTrialsStarted = 0;
     auto startHole = [&] {
         const Hole& h = holes[static_cast<std::size_t>(hole)];
         goal = greens::makeGoal(h.route, h.cup);
@@ -576,7 +577,7 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
         for (std::size_t i = 1; i < launch.size(); ++i) next = goal.follow(next, launch[i - 1].step(), launch[i].step());
         launch.clear();
         from = {&goal, hole, next, 0, goal.distance(next, rest->floor, rest->x, rest->y)};
-        holeCpuStarted = cpuSeconds();
+        holeTrialsStarted = r.trials;
     };
     if (rest) startHole();
     while (rest && strokes < s.maxStrokes) {
@@ -584,7 +585,7 @@ HoleResult playHoles(const Settings& s, const std::string& course, const std::ve
         std::vector<Putt> hint;
         const auto& known = hints[static_cast<std::size_t>(hole)];
         if (static_cast<std::size_t>(strokes) < known.size()) hint.push_back(known[static_cast<std::size_t>(strokes)]);
-        const bool lookahead = cpuSeconds() - holeCpuStarted < kLookaheadCpu;
+        const bool lookahead = r.trials - holeTrialsStarted < kLookaheadTrials;
         const auto best = search(player, from, hint, pulls, r.trials, lookahead, s.verbose);
         if (!best) break;  // no putt brings the ball to rest
         const Outcome o = playPutt(player, from, best->putt);

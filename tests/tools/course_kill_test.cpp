@@ -23,6 +23,7 @@ const fs::path kInput = fs::path(NF_TEST_DATA) / "replays" / "keep_par_whole.txt
 constexpr int kStoryHoles = 18;
 constexpr int kHoldFrames = 6;  // a putt's press is released this many frames after it
 constexpr int kEndFrames = 400;  // the whole input's frames after its last drop (the bot's)
+constexpr double kTeeSettle = 10; // how far apart a launched ball may settle on its tee
 
 std::vector<std::string> withFrames(std::vector<std::string> args, int frames) {
     for (size_t i = 0; i + 1 < args.size(); ++i)
@@ -239,11 +240,14 @@ TEST_P(CourseKillInStage, ResumesTheHoleAtItsLastRestOnItsStage) {
     ASSERT_NE(rest, rows.end());
     EXPECT_EQ(rest->hole, kill.hole - 1);
     // Saved at a rest past the first stroke, the ball comes back there on the saved stage (the
-    // log keeps 6 digits); saved at the hole's start, the hole starts as it did.
+    // log keeps 6 digits). Saved at the hole's start, the hole starts as it did: on its tee and
+    // first stage, the launched ball settling a few units apart (it comes in on another frame
+    // of the course's clock than when the course led on to the hole).
     EXPECT_EQ(rest->stage, savedStroke > 0 ? savedStage : start->stage) << "saved at stroke " << savedStroke;
     EXPECT_EQ(rest->floor, savedStroke > 0 ? rest->floor : start->floor);
-    EXPECT_NEAR(rest->x, savedStroke > 0 ? savedX : start->x, 0.01);
-    EXPECT_NEAR(rest->y, savedStroke > 0 ? savedY : start->y, 0.01);
+    const double near = savedStroke > 0 ? 0.01 : kTeeSettle;
+    EXPECT_NEAR(rest->x, savedStroke > 0 ? savedX : start->x, near);
+    EXPECT_NEAR(rest->y, savedStroke > 0 ? savedY : start->y, near);
 }
 
 // One hole of each group of stages: the station's train and tank, the arena's barriers and
@@ -254,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Holes, CourseKillInStage,
                          [](const ::testing::TestParamInfo<StagedKill>& info) { return std::string(info.param.name); });
 
 // Killed after the last hole's drop, in the end sequence or after its "complete": the store holds
-// the course done (every hole scored), and the game started again reads it as it stood.
+// the course done (every hole scored, the course complete) or, not yet made durable, the last
+// hole's start; the game started again reads it as it stood.
 class CourseKillAfterEnd : public ::testing::TestWithParam<unsigned> {
 protected:
     TestFolder folder;
@@ -274,7 +279,15 @@ TEST_P(CourseKillAfterEnd, TheFinishedRecordStaysReadable) {
     killRun(folder.path(), killAt, after);
     if (HasFatalFailure()) return;
     ASSERT_EQ(after.done.count, kStoryHoles) << "killed before the last drop";
+    // Until the finished course is made durable the last hole's start is the last durable point:
+    // the course then is not complete yet, and continued, it plays the last hole again.
+    if (after.run.hole == kStoryHoles - 1) {
+        EXPECT_EQ(after.run.completes, 0);
+        resume(folder.path(), after.run);
+        return;
+    }
     EXPECT_EQ(after.run.hole, kStoryHoles);
+    EXPECT_EQ(after.run.completes, 1);
 
     const HeadlessExit again = runHeadlessProcess(folder.path(), {"--frames", "120", "--seed", "1"}, "again.log");
     EXPECT_EQ(again.status, 0);
