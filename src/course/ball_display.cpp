@@ -81,6 +81,11 @@ void Course::Ball_Display() {
 
     for (const char* part : {"wring", "flare"})
         if (rt::DisplayObject* p = PartAt(layer, part)) p->setPosition(xpball_3D, ypball_3D);
+    // The hidden drop clip waits under the ball rather than where it was parked far above: the
+    // ball's layer, and the artwork layer the machinery may put it in, then measure no more than
+    // they draw, so that layer is kept as a picture with the ball drawn over it.
+    if (rt::DisplayObject* drop = PartAt(layer, "masked.balldrop"); drop && !drop->visible())
+        drop->setPosition(xpball_3D, ypball_3D);
     if (rt::DisplayObject* flare = PartAt(layer, "flare")) {
         if (power > 0) {
             const double c = std::cos(sessionFrame * 0.1);

@@ -180,5 +180,32 @@ TEST_F(BallOnScreen, APropellerBallShowsItsAltitudeLineOnlyWhileItFlies) {
     EXPECT_FALSE(point->visible());
 }
 
+
+TEST_F(BallOnScreen, TheHiddenDropClipWaitsUnderTheBallSoTheBallsLayerMeasuresOnlyWhatItDraws) {
+    Course& course = Open(CName::keep_par, 0);
+    auto* drop = course.ballobjects->descendantNamed("masked.balldrop");
+    ASSERT_NE(drop, nullptr);
+    course.Ball_Visibility(true);  // the ball in play hides its drop clip
+    ASSERT_FALSE(drop->visible());
+    course.ball.xp = 40;
+    course.ball.yp = -20;
+    course.ball.zp = 500;
+    course.Ball_Display();
+    EXPECT_DOUBLE_EQ(drop->x(), course.xpball_3D);
+    EXPECT_DOUBLE_EQ(drop->y(), course.ypball_3D);
+    // Parked where it was made it stretched the layer 3000 units up, into whatever artwork layer
+    // the machinery puts the ball in.
+    const rt::Rect layer = course.ballobjects->bounds(course.ballobjects.get());
+    EXPECT_LT(layer.height, 300);
+
+    // Shown, it plays where the ball went down, and stays there while it plays.
+    course.ShowBallDrop("inhole");
+    const double shownAt = drop->y();
+    course.ball.yp = 60;
+    course.Ball_Display();
+    EXPECT_TRUE(drop->visible());
+    EXPECT_DOUBLE_EQ(drop->y(), shownAt);
+}
+
 }  // namespace
 }  // namespace nf
