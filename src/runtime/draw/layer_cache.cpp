@@ -407,6 +407,44 @@ void findOpaque(Cache& cache) {
     cache.opaqueY1 = y1;
 }
 
+// Works out, band of rows by band, which columns of the pixels hold anything. Only the empty ends
+// of rows are read through.
+void findShown(Cache& cache) {
+    constexpr int kRows = 128;
+    constexpr double kWorthIt = 0.85;  // clipping to spans covering more than this share gains little
+    cache.shown.clear();
+    cache.shownAll = true;
+    cairo_surface_t* s = cache.surface;
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    double spanned = 0;
+    for (int y0 = 0; y0 < h; y0 += kRows) {
+        const int y1 = std::min(h, y0 + kRows);
+        int left = w, right = 0;
+        for (int y = y0; y < y1; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            int x = 0;
+            while (x < left && (row[x] >> 24) == 0) ++x;
+            if (x == w) continue;  // an empty row
+            left = std::min(left, x);
+            int end = w;
+            while (end > right && (row[end - 1] >> 24) == 0) --end;
+            right = std::max(right, end);
+        }
+        if (left >= right) continue;
+        if (!cache.shown.empty() && cache.shown.back().y1 == y0 && cache.shown.back().x0 == left &&
+            cache.shown.back().x1 == right) {
+            cache.shown.back().y1 = y1;
+        } else {
+            cache.shown.push_back({y0, y1, left, right});
+        }
+        spanned += static_cast<double>(y1 - y0) * (right - left);
+    }
+    cache.shownAll = spanned > kWorthIt * w * h;
+}
+
 // Marks a picture opaque when every one of its pixels is, and drops one that holds nothing.
 void classify(Cache::Pixels& pixels) {
     cairo_surface_t* s = pixels.surface;
@@ -517,6 +555,11 @@ bool repairPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, 
         const int x1 = std::min(cache.opaqueX1, static_cast<int>(r.right())), y1 = std::min(cache.opaqueY1, static_cast<int>(r.bottom()));
         if (x0 < x1 && y0 < y1 && !opaqueWithin(cache.surface, x0, y0, x1, y1))
             cache.opaqueX0 = cache.opaqueY0 = cache.opaqueX1 = cache.opaqueY1 = 0;
+        // A place drawn again outside the spans found may show something there now.
+        const bool within = std::any_of(cache.shown.begin(), cache.shown.end(), [&](const Cache::Span& sp) {
+            return r.x >= sp.x0 && r.right() <= sp.x1 && r.y >= sp.y0 && r.bottom() <= sp.y1;
+        });
+        if (!within) cache.shownAll = true;
     }
     cache.dirty.clear();
     cache.drawnStill = cache.stillVersion;
@@ -616,6 +659,7 @@ void drawPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, co
     cairo_surface_flush(cache.surface);
     cache.drawnStill = cache.stillVersion;
     findOpaque(cache);
+    findShown(cache);
     drawRegions(pass, o, cache, look, scale, true);
 }
 
@@ -768,6 +812,23 @@ void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, c
             cairo_clip(cr);
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         }
+        if (!copy && !cache.shownAll) {
+            // Only where the pixels hold anything (with a pixel more for the filter's reach).
+            cairo_identity_matrix(cr);
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            const bool exact = isTranslation(pixelsToDevice);
+            for (const Cache::Span& sp : cache.shown) {
+                const Rect px{static_cast<double>(sp.x0), static_cast<double>(sp.y0), static_cast<double>(sp.x1 - sp.x0),
+                              static_cast<double>(sp.y1 - sp.y0)};
+                const Rect dev = exact ? Rect{px.x + std::round(pixelsToDevice.tx), px.y + std::round(pixelsToDevice.ty),
+                                              px.width, px.height}
+                                       : grown(pixelsToDevice.applyToRect(px), 1);
+                const double x0 = std::floor(dev.x), y0 = std::floor(dev.y);
+                cairo_rectangle(cr, x0, y0, std::ceil(dev.right()) - x0, std::ceil(dev.bottom()) - y0);
+            }
+            cairo_clip(cr);
+        }
         if (cut) {
             // Everywhere but the regions painted from their own pictures.
             cairo_identity_matrix(cr);
@@ -866,6 +927,7 @@ void takeNext(Cache& cache) {
     ++cache.redraws;
     cache.next.reset();
     findOpaque(cache);
+    findShown(cache);
     for (Cache::Region& r : cache.regions) r.drawn = false;
 }
 

@@ -116,6 +116,13 @@ struct DisplayObject::RenderCache {
     bool whole = true;             // the pixels hold all of the object
     // Whole cache pixels inside which every pixel is opaque (empty when not worked out or none).
     int opaqueX0 = 0, opaqueY0 = 0, opaqueX1 = 0, opaqueY1 = 0;
+    // Bands of rows of the pixels, each with the columns that hold anything in it: only those are
+    // painted, as a layer's pixels are often transparent over much of their area.
+    struct Span {
+        int y0 = 0, y1 = 0, x0 = 0, x1 = 0;
+    };
+    std::vector<Span> shown;
+    bool shownAll = true;  // painted whole: not worked out, or too little left out to be worth it
     uint64_t redraws = 0;          // how many times the pixels were drawn whole
     uint64_t repairs = 0;          // how many times parts of them were drawn again
 };

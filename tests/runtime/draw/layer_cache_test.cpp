@@ -357,6 +357,42 @@ TEST(LayerCache, ALargeLayerZoomedPastAStepIsDrawnAgainOverAFewFramesWithoutAJum
     EXPECT_EQ(layer->renderCache()->redraws, 2u);
 }
 
+TEST(LayerCache, AMostlyEmptyLayerShowsEverythingItHoldsWherePiecesComeAndGo) {
+    // Two islands far apart in a layer 600 units wide: its pixels are painted only where they
+    // hold anything, and a piece put in the empty middle afterwards must show there too.
+    for (const double zoom : {1.0, 1.05}) {
+        SCOPED_TRACE(zoom);
+        auto root = std::make_shared<Container>();
+        auto layer = std::make_shared<Container>();
+        layer->addChild(filledCircle(30, 30, 25, 0xFF58B04A));
+        layer->addChild(filledRect(520, 300, 70, 40, 0xFF2E6B2A));
+        layer->setCacheAsBitmap(true);
+        root->addChild(layer);
+        Renderer renderer;
+        const auto draw = [&](bool useCaches) {
+            auto canvas = std::make_shared<BitmapData>(640, 360);
+            cairo_t* cr = cairo_create(canvas->surface());
+            RenderOptions options;
+            options.useCaches = useCaches;
+            Renderer fresh;
+            (useCaches ? renderer : fresh).render(*root, cr, Matrix::scaling(zoom, zoom), options);
+            cairo_destroy(cr);
+            return canvas;
+        };
+        const auto expectAsUncached = [&](const char* when) {
+            SCOPED_TRACE(when);
+            const drawtest::ImageDiff d = drawtest::compareImages(*draw(true), *draw(false), zoom == 1 ? 4 : 40);
+            EXPECT_LT(d.differing, zoom == 1 ? 1 : 200) << "worst channel difference " << d.worst;
+        };
+        renderer.render(*root, BitmapData(640, 360).surface(), Matrix::identity());  // cached at scale 1
+        expectAsUncached("the islands");
+        layer->addChild(filledRect(280, 150, 40, 30, 0xFFC03030));
+        expectAsUncached("a piece in the middle");
+        layer->removeChildAt(0);
+        expectAsUncached("the first island taken away");
+    }
+}
+
 TEST(LayerCache, TheColourUnderAPointIsReadFromTheLastPictureAndMatchesAFullDrawing) {
     Floor floor;
     const auto bar = floor.wheel->childAt(0);  // turned on its own, as a leaf of art is
