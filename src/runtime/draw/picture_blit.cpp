@@ -34,7 +34,8 @@ struct Pixels {
 };
 
 bool isArgbImage(cairo_surface_t* s) {
-    return s && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS && cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
+    return s && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+           cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
            cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32 && cairo_image_surface_get_data(s);
 }
 
@@ -184,7 +185,11 @@ struct Walk {
             const Span span = meet(across.along(fu, n), upDown.along(fv, n));
             if (span.first > span.last) continue;
             uint32_t* out = into.row(y + oy) + x0 + ox;
-            smooth ? bilinearRow(from, out, span, u, v, du, dv, shade) : nearestRow(from, out, span, u, v, du, dv, shade);
+            if (smooth) {
+                bilinearRow(from, out, span, u, v, du, dv, shade);
+            } else {
+                nearestRow(from, out, span, u, v, du, dv, shade);
+            }
         }
     }
 };

@@ -67,7 +67,8 @@ void trim(cairo_surface_t*& surface, double& x0, double& y0) {
     }
     const int keptStride = cairo_image_surface_get_stride(kept);
     for (int y = top; y <= bottom; ++y)
-        std::memcpy(into + (y - top) * keptStride, data + y * stride + left * 4, static_cast<size_t>(right - left + 1) * 4);
+        std::memcpy(into + (y - top) * keptStride, data + y * stride + left * 4,
+                    static_cast<size_t>(right - left + 1) * 4);
     cairo_surface_mark_dirty(kept);
     cairo_surface_destroy(surface);
     surface = kept;
