@@ -6,8 +6,9 @@
 //
 // The hole's build-in (its section of the course animation playing in, from the hole's first
 // frame until the animation stops) is drawn as the game draws it, every frame, and timed on its
-// own: the first frames of a hole make every cache, so they are not play frames. The timed play
-// frames follow it.
+// own: the first frames of a hole make every cache, so they are not play frames. A hole opened
+// straight on, as here, shows its section's end at once, so its build-in is its first frame. The
+// timed play frames follow it.
 
 #include "frame_timing.h"
 
