@@ -304,8 +304,6 @@ void placeRegions(Cache& cache, double unitsPerPixel) {
         for (Cache::Region& old : cache.regions) {
             if (!old.drawn || !sameRegion(r, old)) continue;
             r.groups = std::move(old.groups);
-            r.px = old.px;
-            r.py = old.py;
             r.drawn = true;
             old.drawn = false;
             break;
@@ -344,23 +342,48 @@ RenderPass innerPass(const RenderPass& pass, const DisplayObject& o, cairo_t* cr
     return inner;
 }
 
-// Draws the still pieces `from` (inclusive) to `to` (exclusive) that meet `area`, into a fresh
-// picture of w x h pixels whose top left is (px, py) of the cache pixels.
-cairo_surface_t* drawStill(const RenderPass& pass, const DisplayObject& o, const Cache& cache, const Cache::Look& look,
-                           size_t from, size_t to, const Rect* area, int px, int py, int w, int h, double scale) {
-    const auto shows = [&](const Piece& p) { return !p.moving && (!area || meet(p.box, *area)); };
-    const auto first = cache.pieces.begin() + static_cast<std::ptrdiff_t>(from);
-    const auto last = cache.pieces.begin() + static_cast<std::ptrdiff_t>(to);
-    if (std::none_of(first, last, shows)) return nullptr;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
-    const Matrix toPixels = cache.toPixels.then(Matrix::translation(-px, -py));
-    const RenderPass inner = innerPass(pass, o, cr, toPixels, w, h, scale);
-    for (auto p = first; p != last; ++p)
-        if (shows(*p)) drawPiece(inner, *p, toPixels, look.color);
+// The cache pixels the still pieces `from` (inclusive) to `to` (exclusive) that meet `area` may
+// draw on, within the w x h pixels at (px, py); empty when none of them meets it.
+void stillBox(const Cache& cache, size_t from, size_t to, const Rect& area, int px, int py, int w, int h, int& x0,
+              int& y0, int& x1, int& y1) {
+    x0 = y0 = x1 = y1 = 0;
+    bool any = false;
+    Rect box;
+    for (size_t i = from; i < to; ++i) {
+        const Piece& p = cache.pieces[i];
+        if (p.moving || !meet(p.box, area)) continue;
+        const Rect b = grown(cache.toPixels.applyToRect(p.box), kPad + 1);
+        box = any ? both(box, b) : b;
+        any = true;
+    }
+    if (!any) return;
+    x0 = std::clamp(static_cast<int>(std::floor(box.x)), px, px + w);
+    y0 = std::clamp(static_cast<int>(std::floor(box.y)), py, py + h);
+    x1 = std::clamp(static_cast<int>(std::ceil(box.right())), px, px + w);
+    y1 = std::clamp(static_cast<int>(std::ceil(box.bottom())), py, py + h);
+}
+
+// Draws the still pieces `from` (inclusive) to `to` (exclusive) that meet `area` into a fresh
+// picture within the w x h pixels at (px, py) of the cache pixels, only as large as they reach.
+Cache::Pixels drawStill(const RenderPass& pass, const DisplayObject& o, const Cache& cache, const Cache::Look& look,
+                        size_t from, size_t to, const Rect& area, int px, int py, int w, int h, double scale) {
+    Cache::Pixels pixels;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stillBox(cache, from, to, area, px, py, w, h, x0, y0, x1, y1);
+    if (x1 <= x0 || y1 <= y0) return pixels;
+    pixels.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+    pixels.x = x0;
+    pixels.y = y0;
+    cairo_t* cr = cairo_create(pixels.surface);
+    const Matrix toPixels = cache.toPixels.then(Matrix::translation(-x0, -y0));
+    const RenderPass inner = innerPass(pass, o, cr, toPixels, x1 - x0, y1 - y0, scale);
+    for (size_t i = from; i < to; ++i) {
+        const Piece& p = cache.pieces[i];
+        if (!p.moving && meet(p.box, area)) drawPiece(inner, p, toPixels, look.color);
+    }
     cairo_destroy(cr);
-    cairo_surface_flush(s);
-    return s;
+    cairo_surface_flush(pixels.surface);
+    return pixels;
 }
 
 // The cache pixel rectangle of a region, within the cache picture.
@@ -445,8 +468,9 @@ void findShown(Cache& cache) {
     cache.shownAll = spanned > kWorthIt * w * h;
 }
 
-// Marks a picture opaque when every one of its pixels is, and drops one that holds nothing.
-void classify(Cache::Pixels& pixels) {
+// Marks a region's picture opaque when it covers the region's w x h pixels at (px, py) with
+// opaque pixels, and drops one that holds nothing.
+void classify(Cache::Pixels& pixels, int px, int py, int rw, int rh) {
     cairo_surface_t* s = pixels.surface;
     if (!s) return;
     cairo_surface_flush(s);
@@ -466,7 +490,7 @@ void classify(Cache::Pixels& pixels) {
         pixels = Cache::Pixels{};
         return;
     }
-    pixels.opaque = opaque;
+    pixels.opaque = opaque && pixels.x == px && pixels.y == py && w == rw && h == rh;
 }
 
 // Draws the regions' pictures; the one below each region's first moving piece is already there
@@ -477,8 +501,6 @@ void drawRegions(const RenderPass& pass, const DisplayObject& o, Cache& cache, c
         if (r.drawn) continue;
         int x0 = 0, y0 = 0, w = 0, h = 0;
         regionPixels(cache, r, x0, y0, w, h);
-        r.px = x0;
-        r.py = y0;
         if (!belowDrawn) {
             r.groups.clear();
             r.groups.resize(r.moving.size() + 1);
@@ -486,9 +508,9 @@ void drawRegions(const RenderPass& pass, const DisplayObject& o, Cache& cache, c
         for (size_t g = belowDrawn ? 1 : 0; g <= r.moving.size(); ++g) {
             const size_t from = g == 0 ? 0 : r.moving[g - 1] + 1;
             const size_t to = g == r.moving.size() ? cache.pieces.size() : r.moving[g];
-            if (w > 0 && h > 0) r.groups[g].surface = drawStill(pass, o, cache, look, from, to, &r.area, x0, y0, w, h, scale);
+            if (w > 0 && h > 0) r.groups[g] = drawStill(pass, o, cache, look, from, to, r.area, x0, y0, w, h, scale);
         }
-        for (Cache::Pixels& group : r.groups) classify(group);
+        for (Cache::Pixels& group : r.groups) classify(group, x0, y0, w, h);
         r.drawn = true;
     }
     cache.drawnRegions = cache.regionVersion;
@@ -604,6 +626,8 @@ void pixelsFor(const Cache::Look& look, const Rect& area, int& w, int& h, Matrix
 Cache::Pixels snapshot(const Cache& cache, int x0, int y0, int w, int h) {
     Cache::Pixels pixels;
     pixels.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    pixels.x = x0;
+    pixels.y = y0;
     cairo_t* cr = cairo_create(pixels.surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, cache.surface, -x0, -y0);
@@ -649,9 +673,11 @@ void drawPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, co
         } else if (Cache::Region* r = startingAt[i]) {
             int rx = 0, ry = 0, rw = 0, rh = 0;
             regionPixels(cache, *r, rx, ry, rw, rh);
-            if (rw > 0 && rh > 0) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stillBox(cache, 0, i, r->area, rx, ry, rw, rh, x0, y0, x1, y1);
+            if (x1 > x0 && y1 > y0) {
                 cairo_surface_flush(cache.surface);
-                r->groups[0] = snapshot(cache, rx, ry, rw, rh);
+                r->groups[0] = snapshot(cache, x0, y0, x1 - x0, y1 - y0);
             }
         }
     }
@@ -850,15 +876,29 @@ void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, c
     for (const Spot& spot : spots) {
         const Cache::Region& r = *spot.region;
         for (size_t g = spot.from; g < r.groups.size(); ++g) {
-            if (!spot.overMain && r.groups[g].surface) {
-                cairo_save(cr);
-                cairo_identity_matrix(cr);
-                cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-                cairo_rectangle(cr, spot.x, spot.y, spot.w, spot.h);
-                cairo_clip(cr);
-                setPixelsSource(cr, r.groups[g].surface, pixelsToDevice, r.px, r.py);
-                paintSource(cr, alpha);
-                cairo_restore(cr);
+            const Cache::Pixels& group = r.groups[g];
+            if (!spot.overMain && group.surface) {
+                // Within the region, where the picture reaches (with a pixel more for the filter).
+                const Rect px{static_cast<double>(group.x), static_cast<double>(group.y),
+                              static_cast<double>(cairo_image_surface_get_width(group.surface)),
+                              static_cast<double>(cairo_image_surface_get_height(group.surface))};
+                const Rect dev = isTranslation(pixelsToDevice)
+                                     ? Rect{px.x + std::round(pixelsToDevice.tx), px.y + std::round(pixelsToDevice.ty),
+                                            px.width, px.height}
+                                     : grown(pixelsToDevice.applyToRect(px), 1);
+                const double x0 = std::max<double>(spot.x, std::floor(dev.x)), y0 = std::max<double>(spot.y, std::floor(dev.y));
+                const double x1 = std::min<double>(spot.x + spot.w, std::ceil(dev.right()));
+                const double y1 = std::min<double>(spot.y + spot.h, std::ceil(dev.bottom()));
+                if (x1 > x0 && y1 > y0) {
+                    cairo_save(cr);
+                    cairo_identity_matrix(cr);
+                    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+                    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+                    cairo_clip(cr);
+                    setPixelsSource(cr, group.surface, pixelsToDevice, group.x, group.y);
+                    paintSource(cr, alpha);
+                    cairo_restore(cr);
+                }
             }
             if (g < r.moving.size()) drawPiece(pass, cache.pieces[r.moving[g]], toDevice, color);
         }

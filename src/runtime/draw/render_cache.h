@@ -53,12 +53,15 @@ struct DisplayObject::RenderCache {
     // Owns one cairo image surface.
     struct Pixels {
         cairo_surface_t* surface = nullptr;
-        bool opaque = false;  // every pixel fully opaque: nothing below it shows through
+        bool opaque = false;  // covers its region with opaque pixels: nothing below it shows through
+        int x = 0, y = 0;     // its top left in the cache pixels (a region's picture)
         Pixels() = default;
-        Pixels(Pixels&& o) noexcept : surface(o.surface), opaque(o.opaque) { o.surface = nullptr; }
+        Pixels(Pixels&& o) noexcept : surface(o.surface), opaque(o.opaque), x(o.x), y(o.y) { o.surface = nullptr; }
         Pixels& operator=(Pixels&& o) noexcept {
             std::swap(surface, o.surface);
             std::swap(opaque, o.opaque);
+            std::swap(x, o.x);
+            std::swap(y, o.y);
             return *this;
         }
         ~Pixels() {
@@ -75,8 +78,9 @@ struct DisplayObject::RenderCache {
     struct Region {
         Rect area;                  // in the object's space
         std::vector<size_t> moving; // indices into pieces, in drawing order
-        std::vector<Pixels> groups; // moving.size() + 1 pictures; a null surface holds nothing
-        int px = 0, py = 0;         // the groups' top left in the cache pixels
+        // moving.size() + 1 pictures, each only as large as what it holds within the area; a null
+        // surface holds nothing.
+        std::vector<Pixels> groups;
         bool drawn = false;         // the groups show the still pieces as they are
     };
 
