@@ -45,9 +45,10 @@ constexpr double kLeastRatio = 0.75, kMostRatio = 1.1, kZoomRoom = 1.25;
 constexpr double kWholeFactor = 4;
 constexpr double kRegionPad = 3;  // pixels around a region beyond where its moving pieces have been
 constexpr double kMostMoving = 0.5;  // share of a layer its moving pieces may cover and it still be cached
-// A picture for a new zoom larger than this is drawn this many pixels a render, while the old one,
-// scaled within the wider range, is shown.
-constexpr double kBandPixels = 1.5e6;
+// A picture for a new zoom larger than this is drawn about this many pixels a render (in at most
+// so many renders), while the old one, scaled within the wider range, is shown.
+constexpr double kBandPixels = 0.6e6;
+constexpr int kMostBands = 8;
 // Still pieces changed over at most this share of the pixels, in at most so many places, are drawn
 // again there alone.
 constexpr double kMostRepaired = 0.25;
@@ -994,7 +995,7 @@ bool drawNextInBands(const RenderPass& pass, const DisplayObject& o, Cache& cach
         pixelsFor(drawn, next.area, w, h, next.toPixels);
         const double pixels = static_cast<double>(w) * h;
         if (pixels <= kBandPixels) return false;  // drawn at once
-        const int bands = static_cast<int>(std::ceil(pixels / kBandPixels));
+        const int bands = std::min(kMostBands, static_cast<int>(std::ceil(pixels / kBandPixels)));
         next.bandRows = std::max(1, (h + bands - 1) / bands);
         next.still = cache.stillVersion;
         next.pixels.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
