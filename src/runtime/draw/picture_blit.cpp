@@ -86,15 +86,30 @@ __m128i div255(__m128i x) { return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi
 
 // The colour between four neighbouring pixels, `wx` and `wy` (of kWeightOne) of the way from the
 // left and the top ones; `top` and `bottom` hold two pixels side by side, left in the low half.
+// The weights for each of the kWeightOne distances, ready in registers: down, the top row's and
+// the bottom row's in every lane; across, (left, right) in every 32-bit lane.
+struct Weights {
+    __m128i down[kWeightOne][2];
+    __m128i across[kWeightOne];
+    Weights() {
+        for (int w = 0; w < kWeightOne; ++w) {
+            down[w][0] = _mm_set1_epi16(static_cast<short>(kWeightOne - w));
+            down[w][1] = _mm_set1_epi16(static_cast<short>(w));
+            across[w] = _mm_set1_epi32((w << 16) | (kWeightOne - w));
+        }
+    }
+};
+const Weights kWeights;
+
 __m128i bilinear(uint64_t top, uint64_t bottom, int wx, int wy) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
     const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
     // Down first (each lane stays under 2^15), then across in 32 bits.
-    const __m128i column = _mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(static_cast<short>(kWeightOne - wy))),
-                                         _mm_mullo_epi16(b, _mm_set1_epi16(static_cast<short>(wy))));
+    const __m128i column =
+        _mm_add_epi16(_mm_mullo_epi16(t, kWeights.down[wy][0]), _mm_mullo_epi16(b, kWeights.down[wy][1]));
     const __m128i sides = _mm_unpacklo_epi16(column, _mm_srli_si128(column, 8));
-    __m128i sum = _mm_madd_epi16(sides, _mm_set1_epi32((wx << 16) | (kWeightOne - wx)));
+    __m128i sum = _mm_madd_epi16(sides, kWeights.across[wx]);
     sum = _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(1 << (2 * kWeightBits - 1))), 2 * kWeightBits);
     return _mm_packs_epi32(sum, sum);
 }
