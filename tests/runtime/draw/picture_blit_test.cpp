@@ -137,6 +137,9 @@ TEST(PictureBlit, FadesAndTintsToWorkedColours) {
     ColorTransform pastFull;  // red pushed past 255 stays full
     pastFull.redMultiplier = 2;
     pastFull.redOffset = 60;
+    ColorTransform belowNothing;  // green pushed below 0 stays empty, blue turned down
+    belowNothing.greenOffset = -200;
+    belowNothing.blueMultiplier = 0.5;
     const Case cases[] = {
         {"opaque, as it is", 0xFFFF0000, 0xFFFFFFFF, {}, 0xFFFF0000},
         {"half faded over white", 0xFFFF0000, 0xFFFFFFFF, half, 0xFFFF7F7F},
@@ -144,6 +147,8 @@ TEST(PictureBlit, FadesAndTintsToWorkedColours) {
         {"painted over by offsets", 0xFFFFFFFF, 0x00000000, paint, 0xFFC86432},
         {"half covered, painted over", 0x80FFFFFF, 0x00000000, paint, 0x80C86432},
         {"a channel past full", 0xFF808080, 0x00000000, pastFull, 0xFFFF8080},
+        {"a channel below nothing", 0xFF808080, 0x00000000, belowNothing, 0xFF800040},
+        {"half covered, a channel below nothing", 0x80808080, 0x00000000, belowNothing, 0x80800040},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
