@@ -74,6 +74,15 @@ private:
 
 Span meet(const Span& a, const Span& b) { return {std::max(a.first, b.first), std::min(a.last, b.last)}; }
 
+// Whether the picture's outermost pixels all hold nothing (and it has pixels inside them).
+bool emptyEdge(const Pixels& p) {
+    if (p.width < 3 || p.height < 3) return false;
+    uint32_t any = 0;
+    for (int x = 0; x < p.width; ++x) any |= p.row(0)[x] | p.row(p.height - 1)[x];
+    for (int y = 1; y < p.height - 1; ++y) any |= p.row(y)[0] | p.row(y)[p.width - 1];
+    return any == 0;
+}
+
 int64_t fixed(double v) { return static_cast<int64_t>(std::llround(v * static_cast<double>(kOne))); }
 
 // --- pixels, as four 16-bit lanes (blue, green, red, alpha) in the low half of a register ---
@@ -183,13 +192,14 @@ struct Walk {
     int ox, oy;          // device pixels to the target's
     Matrix deviceToPicture;
     bool smooth;
+    double inset;  // picture pixels along each edge that hold nothing
 
     template <class Shade>
     void run(const Shade& shade) const {
         const int n = x1 - x0;
-        // Where samples take colour: within half a pixel of the picture when filtered (a tap
-        // inside), within it otherwise.
-        const double reach = smooth ? 0.5 : 0;
+        // Where samples take colour: within half a pixel of what the picture shows when filtered
+        // (a tap inside), within it otherwise.
+        const double reach = (smooth ? 0.5 : 0) - inset;
         const Point step = deviceToPicture.applyDelta({1, 0}), down = deviceToPicture.applyDelta({0, 1});
         const Reach across(-reach, from.width + reach, step.x), upDown(-reach, from.height + reach, step.y);
         const int64_t du = fixed(step.x), dv = fixed(step.y), rowU = fixed(down.x), rowV = fixed(down.y);
@@ -252,7 +262,11 @@ void PictureTarget::paint(cairo_surface_t* picture, const Matrix& pictureToDevic
                   std::abs(deviceToPicture.d)}) > kMostStep)
         return;
     const Pixels from(picture);
-    const Rect reach = pictureToDevice.applyToRect({-1, -1, from.width + 2.0, from.height + 2.0});
+    // Pictures are usually kept with one empty pixel around what they show: no sample near the
+    // edge needs walking then.
+    const double inset = emptyEdge(from) ? 1 : 0;
+    const Rect reach =
+        pictureToDevice.applyToRect({inset - 1, inset - 1, from.width + 2 - 2 * inset, from.height + 2 - 2 * inset});
     if (!(std::abs(reach.x) < 1e8 && std::abs(reach.y) < 1e8 && reach.width < 1e8 && reach.height < 1e8)) return;
     const int x0 = std::max(clipX0_, static_cast<int>(std::floor(reach.x)));
     const int y0 = std::max(clipY0_, static_cast<int>(std::floor(reach.y)));
@@ -273,7 +287,7 @@ void PictureTarget::paint(cairo_surface_t* picture, const Matrix& pictureToDevic
         for (int x = x0; x < x1; x += 16) __builtin_prefetch(row + x, 1);
         __builtin_prefetch(row + x1 - 1, 1);
     }
-    const Walk walk{from, into, x0, x1, y0, y1, offsetX_, offsetY_, deviceToPicture, smooth};
+    const Walk walk{from, into, x0, x1, y0, y1, offsetX_, offsetY_, deviceToPicture, smooth, inset};
     ColorTransform tint = color;
     tint.alphaMultiplier = 1;
     if (!tint.isIdentity()) {

@@ -155,6 +155,7 @@ TEST(PictureBlit, FadesAndTintsToWorkedColours) {
         BitmapData picture(3, 3, c.picture), onto(8, 8, c.under);
         paintDirectly(onto, picture.surface(), Matrix::translation(2, 3), c.color, false);
         EXPECT_TRUE(near(onto.getPixel32(3, 4), c.expected, 1)) << std::hex << onto.getPixel32(3, 4);
+        EXPECT_TRUE(near(onto.getPixel32(2, 3), c.expected, 1)) << std::hex << onto.getPixel32(2, 3);  // its corner
         EXPECT_EQ(onto.getPixel32(1, 4), c.under);  // beside the picture: untouched
         EXPECT_EQ(onto.getPixel32(3, 6), c.under);
     }
