@@ -211,6 +211,27 @@ TEST_F(KeepHoleMachinery, TheStationPlaysTheTrainAndThenTheTankOnce) {
     EXPECT_EQ(control.a_state[0], 2);
 }
 
+// Restored at its second stage the memorial shows its interior with the candles still dark: the
+// interior in place of the tower, the glow and the far ball mask faded out (plain pictures in the
+// art, which the machinery finds all the same), the clouds gone, and the ball in mid-visit as a
+// candle with its shade half drawn.
+TEST_F(KeepHoleMachinery, AMemorialResumedAtItsSecondStageShowsTheCandlesDark) {
+    Course& course = Resume(C0holes::cloudcity1, {{0, 2}});
+    Course0_Control& control = Control(course);
+    EXPECT_EQ(control.g_state[0], 2);
+    EXPECT_TRUE(Child(course, "interior")->visible());
+    EXPECT_FALSE(Child(course, "exterior")->visible());
+    for (const char* part : {"interior.lit", "interior.ballmask2"}) {
+        const auto clip = course.animation->find(part);
+        ASSERT_TRUE(clip) << part;
+        EXPECT_EQ(clip->alpha(), 0) << part;
+    }
+    EXPECT_FALSE(course.animation->find("clouds")->visible());
+    EXPECT_EQ(course.ball.ball_mode, BMode::candle);
+    EXPECT_EQ(course.ball.shadetarg, 0.5);
+    EXPECT_EQ(control.colstage, 2);
+}
+
 // Restored at its fourth stage the memorial shows the candles lit at once: the tower arrived and
 // gone, the interior shown, the candle loop at 0.2, the ring at its end and the ball plain again;
 // the lighting of stage 3 does not run.
