@@ -237,11 +237,12 @@ PictureTarget::PictureTarget(cairo_t* cr) {
     cairo_identity_matrix(cr);
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
     cairo_set_matrix(cr, &saved);
-    if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles <= 1) {
-        usable_ = true;  // no rectangle at all: everything is clipped away
-        if (list->num_rectangles == 1) {
-            const cairo_rectangle_t& r = list->rectangles[0];
-            usable_ = whole(r.x) && whole(r.y) && whole(r.x + r.width) && whole(r.y + r.height);
+    if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 0) {
+        usable_ = true;  // everything is clipped away: nothing is painted
+    } else if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1) {
+        const cairo_rectangle_t& r = list->rectangles[0];
+        usable_ = whole(r.x) && whole(r.y) && whole(r.x + r.width) && whole(r.y + r.height);
+        if (usable_) {
             clipX0_ = std::max(static_cast<int>(r.x), -offsetX_);
             clipY0_ = std::max(static_cast<int>(r.y), -offsetY_);
             clipX1_ = std::min(static_cast<int>(r.x + r.width), cairo_image_surface_get_width(surface_) - offsetX_);
