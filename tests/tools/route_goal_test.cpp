@@ -39,6 +39,11 @@ TEST(RouteGoal, TheWayStillToGoRunsThroughTheNextPointAndTransfersCostNothing) {
     EXPECT_NEAR(g.distance(7, 1, 20, 54), 60 + 160, 1e-9);
     // Four floors above it: four long rolls' worth and one more.
     EXPECT_NEAR(g.distance(7, 5, 20, 54), 60 + 160 + 400 * 5, 1e-9);
+    // By the pipe mouth (9, -95, 200) but still on floor 9: from the mouth, as before passing it.
+    EXPECT_NEAR(g.distance(3, 9, -95, 230), 30 + g.rest[2], 1e-9);
+    EXPECT_NEAR(g.distance(2, 9, -95, 230), g.distance(3, 9, -95, 230), 1e-9);
+    // Down on floor 1 with the floor-5 leg ahead: the floors between cost.
+    EXPECT_NEAR(g.distance(3, 1, -62, 250), 400 * 5 + g.rest[3], 1e-9);
 }
 
 TEST(RouteGoal, APointIsPassedByTheBallRollingWithinReachOfItOnItsFloor) {

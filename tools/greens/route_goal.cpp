@@ -55,6 +55,10 @@ bool Goal::waits(std::size_t from, std::size_t to) const {
 }
 
 double Goal::distance(std::size_t next, int floor, double x, double y) const {
+    // Past a pipe's mouth, still on its floor: the transfer is still to make, from the mouth, and
+    // passing the mouth costs nothing (else the bot would keep short of every mouth).
+    if (next > 0 && next < way.size() && way[next].floor != floor && way[next - 1].floor == floor)
+        return std::hypot(x - way[next - 1].x, y - way[next - 1].y) + rest[next - 1];
     const RoutePoint& p = way[next];
     const double away = p.floor == floor ? 0 : kFloorAway * (1 + std::abs(floor - p.floor));
     return std::hypot(x - p.x, y - p.y) + away + rest[next];

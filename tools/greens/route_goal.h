@@ -60,7 +60,8 @@ struct Goal {
     bool waits(std::size_t from, std::size_t to) const;
 
     // The way still to go from the ball to the cup through the points from `next` on. Off the
-    // next point's floor each floor between costs as much as a long roll.
+    // next point's floor each floor between costs as much as a long roll; but a ball that has
+    // passed a transfer's mouth and is still on its floor is measured from the mouth.
     double distance(std::size_t next, int floor, double x, double y) const;
 };
 
