@@ -9,13 +9,18 @@
 // green). The subtree is walked down to its drawn pieces every render; a piece that changes on
 // renders running is "moving" and is left out of the pixels. Around the moving pieces the cache
 // keeps regions: small pictures of the still pieces below, between and above them, painted with
-// the moving pieces drawn between, while the main picture is painted everywhere else. So a layer
-// is drawn again only when a still piece in it changes, or a moving piece leaves its region.
+// the moving pieces drawn between, while the main picture is painted everywhere else. Where still
+// pieces change (one starts moving or settles, is added, taken away or changed) only those places
+// of the pixels are drawn again, with the regions they reach, while they are a small part of it.
 //
 // A zoom is served from the same pixels while the shown scale stays within a range of the drawn
-// one; past it the pixels are drawn again, with room to zoom on. An object that turns or is tinted
-// anew on renders running is drawn directly: redrawing a cache every frame costs more than drawing
-// without one. A layer much larger than the picture is cached only around what is in view.
+// one; past it the pixels are drawn again, with room to zoom on, a band of rows a frame for a large
+// layer while the old pixels are shown. An object that turns or is tinted anew on renders running
+// is drawn directly: redrawing a cache every frame costs more than drawing without one. A layer
+// much larger than the picture is cached only around what is in view.
+//
+// Painting skips the empty ends of the pixels' rows, and copies rather than blends where the
+// pixels are opaque over everything they cover (a sky), which also spares the backdrop under it.
 
 #include <algorithm>
 #include <array>
@@ -91,8 +96,8 @@ Piece pieceOf(const DisplayObject& o, bool contentOnly, const Matrix& toLayer, c
 
 // Visits the drawn pieces of a container's children, as drawChild would draw them, in drawing
 // order: visit(object, contentOnly, toLayer, color, parent's toLayer, parent's color), which
-// returns false to stop. Containers are
-// walked into (their own cacheAsBitmap is not needed inside this one); masked ones stay whole.
+// returns false to stop. Containers are walked into (their own cacheAsBitmap is not needed inside
+// this one); masked ones stay whole.
 template <class Visit>
 bool walkChildren(const Container& c, const Matrix& toLayer, const ColorTransform& color, Visit& visit) {
     for (const auto& child : c.children()) {
@@ -199,7 +204,7 @@ void track(Cache& cache, std::vector<Piece>& now) {
         for (Cache::Region& r : cache.regions) r.drawn = false;
     }
     const auto changed = [&](const Rect& box) { cache.dirty.push_back(box); };
-    size_t lastKept = 0;
+    size_t lastKept = 0;  // one past the index before of the last piece that stays
     bool inOrder = true;
     for (size_t i = 0; i < now.size(); ++i) {
         Piece& p = now[i];
@@ -211,7 +216,7 @@ void track(Cache& cache, std::vector<Piece>& now) {
             if (it != index.end()) {
                 old = &before[it->second];
                 kept[it->second] = true;
-                inOrder = inOrder && (lastKept == 0 || it->second + 1 > lastKept);
+                inOrder = inOrder && it->second + 1 > lastKept;
                 lastKept = it->second + 1;
             }
         }
