@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace rt {
@@ -93,9 +94,31 @@ double deviceWidth(const Stroke& s, const DrawContext& dc) {
     return s.width <= 0 ? 1 : s.width * dc.strokeScale;
 }
 
+// Where a curve's control points all lie outside `window` (device pixels), so does the curve, and
+// so does the region between it and its chord: a chord in its place changes neither the fill's
+// winding nor the stroke's pixels inside the window, when the window is widened by the stroke's
+// reach. cairo flattens and scan converts a whole path whatever the clip, so a large blob drawn into
+// a small picture (a region around a moving piece) otherwise costs as much as drawing all of it.
+struct Window {
+    const Matrix& toDevice;
+    Rect device;
+
+    bool misses(std::initializer_list<Point> controls) const {
+        double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
+        for (const Point& p : controls) {
+            const Point d = toDevice.apply(p);
+            l = std::min(l, d.x);
+            t = std::min(t, d.y);
+            r = std::max(r, d.x);
+            b = std::max(b, d.y);
+        }
+        return r < device.x || l > device.right() || b < device.y || t > device.bottom();
+    }
+};
+
 // The outline from its curves: cairo flattens them to the tolerance of the picture being drawn, so
 // a blob costs a few curves rather than the hundreds of chords the hit tests use.
-void addOutline(cairo_t* cr, const ShapePath& path) {
+void addOutline(cairo_t* cr, const ShapePath& path, const Window& window) {
     cairo_new_path(cr);
     Point pen, start;
     bool open = false;  // a subpath is under way
@@ -118,13 +141,20 @@ void addOutline(cairo_t* cr, const ShapePath& path) {
                 break;
             case PathCommand::Op::Quad:
                 begin();
+                if (window.misses({pen, {c.c1x, c.c1y}, {c.x, c.y}})) {
+                    cairo_line_to(cr, c.x, c.y);
+                    break;
+                }
                 // The same curve as a cubic: controls two thirds of the way to the quadratic's.
                 cairo_curve_to(cr, pen.x + (c.c1x - pen.x) * 2 / 3, pen.y + (c.c1y - pen.y) * 2 / 3,
                                c.x + (c.c1x - c.x) * 2 / 3, c.y + (c.c1y - c.y) * 2 / 3, c.x, c.y);
                 break;
             case PathCommand::Op::Cubic:
                 begin();
-                cairo_curve_to(cr, c.c1x, c.c1y, c.c2x, c.c2y, c.x, c.y);
+                if (window.misses({pen, {c.c1x, c.c1y}, {c.c2x, c.c2y}, {c.x, c.y}}))
+                    cairo_line_to(cr, c.x, c.y);
+                else
+                    cairo_curve_to(cr, c.c1x, c.c1y, c.c2x, c.c2y, c.x, c.y);
                 break;
             case PathCommand::Op::Close:
                 if (open) cairo_close_path(cr);
@@ -243,7 +273,11 @@ void paintVectorShape(const VectorShape& shape, const DrawContext& dc) {
             }
             continue;
         }
-        addOutline(dc.cr, path);
+        // A miter reaches out up to its limit in half widths, a square cap or a round join about one.
+        const double reach = 2 + halfStroke * (stroke && path.stroke->join == Stroke::Join::Miter ? kMiterLimit : 1.5);
+        const Rect whole{std::floor(dc.clip.x), std::floor(dc.clip.y), std::ceil(dc.clip.right()) - std::floor(dc.clip.x),
+                         std::ceil(dc.clip.bottom()) - std::floor(dc.clip.y)};
+        addOutline(dc.cr, path, Window{dc.toDevice, grown(whole, reach)});
         if (fill) fillPath(dc.cr, path, dc.color, stroke);
         if (stroke) strokePath(dc.cr, *path.stroke, dc);
         if (stroke && path.stroke->cap == Stroke::Cap::Square) squareDots(dc.cr, path, dc);

@@ -1,6 +1,6 @@
 // The painter: art drawn from its curves covers what its hit-test rings cover, a point closed on
 // itself draws (and hits) a dot shaped by the cap, and a colour transform acts on every colour of
-// a gradient's ramp.
+// a gradient's ramp; a path drawn into a small window shows there as the whole path does.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "draw_fixtures.h"
 #include "image_compare.h"
+#include "runtime/draw/vector_painter.h"
 #include "runtime/scene/container.h"
 
 namespace rt {
@@ -124,6 +125,83 @@ TEST(VectorPainter, AColourTransformPastTheEndsOfAChannelBendsTheWholeRamp) {
         EXPECT_NEAR(static_cast<int>((canvas->getPixel32(25, 2) >> 16) & 0xFF), c.redAtQuarter, 4);
         EXPECT_NEAR(static_cast<int>((canvas->getPixel32(75, 2) >> 16) & 0xFF), c.redAtThreeQuarters, 4);
         EXPECT_NEAR(static_cast<int>((canvas->getPixel32(25, 2) >> 8) & 0xFF), 64, 4);  // green untouched
+    }
+}
+
+// `art` painted at `scale` onto a fresh w x h canvas, only inside `window` (device pixels).
+std::shared_ptr<BitmapData> paintedIn(const VectorShape& art, double scale, int w, int h, const Rect& window) {
+    auto canvas = std::make_shared<BitmapData>(w, h);
+    cairo_t* cr = cairo_create(canvas->surface());
+    cairo_rectangle(cr, window.x, window.y, window.width, window.height);
+    cairo_clip(cr);
+    cairo_scale(cr, scale, scale);
+    DrawContext dc;
+    dc.cr = cr;
+    dc.toDevice = Matrix::scaling(scale, scale);
+    dc.clip = window;
+    paintVectorShape(art, dc);
+    cairo_destroy(cr);
+    cairo_surface_flush(canvas->surface());
+    return canvas;
+}
+
+// Curves far from the window are drawn as their chords there: the fill and the stroke's joins and
+// caps must not change a pixel inside it, wherever the window lies against the outline.
+TEST(VectorPainter, APathPaintedIntoASmallWindowShowsThereAsTheWholePathDoes) {
+    ShapePath blob;  // lobes, and a sharp corner at (60, 10) whose miter reaches far out
+    blob.commands = {move(10, 30),  cubic(10, 5, 40, 0, 60, 10), cubic(50, 30, 75, 45, 70, 55),
+                     quad(40, 75, 15, 55), cubic(0, 45, 5, 35, 10, 30), close()};
+    blob.fill.kind = Fill::Kind::Solid;
+    blob.fill.argb = 0xFF3060C0;
+    ShapePath line;  // an open curve with square caps
+    line.commands = {move(5, 5), cubic(20, -5, 30, 20, 45, 8)};
+    line.stroke = Stroke{};
+    line.stroke->width = 3;
+    line.stroke->cap = Stroke::Cap::Square;
+    line.stroke->argb = 0xFFE02020;
+    struct Case {
+        const char* name;
+        Stroke::Join join;
+        double width;  // of the blob's outline; 0: filled only
+    };
+    const Case cases[] = {
+        {"filled", Stroke::Join::Round, 0},
+        {"round joins", Stroke::Join::Round, 4},
+        {"miter joins", Stroke::Join::Miter, 6},
+        {"bevel joins", Stroke::Join::Bevel, 6},
+    };
+    const Rect windows[] = {
+        {90, 90, 12, 12},    // deep inside the blob, away from every curve
+        {186, 22, 6, 6},     // beyond the corner, where only its miter reaches
+        {40, 150, 30, 8},    // across the lower edge
+        {0, 0, 40, 40},      // the open curve's start and its cap
+        {200, 190, 16, 16},  // outside everything
+    };
+    constexpr double kScale = 3;
+    constexpr int kW = 240, kH = 240;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VectorShape art;
+        art.paths = {blob, line};
+        if (c.width > 0) {
+            art.paths[0].stroke = Stroke{};
+            art.paths[0].stroke->width = c.width;
+            art.paths[0].stroke->join = c.join;
+            art.paths[0].stroke->argb = 0xC0204010;
+        }
+        for (ShapePath& p : art.paths) p.flatten();
+        const auto whole = paintedIn(art, kScale, kW, kH, {0, 0, kW, kH});
+        for (const Rect& window : windows) {
+            SCOPED_TRACE(testing::Message() << "window at " << window.x << ", " << window.y);
+            const auto part = paintedIn(art, kScale, kW, kH, window);
+            // cairo's clip alone moves an edge pixel's coverage by a few levels; a curve lost or a
+            // join or cap cut short changes whole pixels.
+            int differing = 0;
+            for (int y = static_cast<int>(window.y); y < window.bottom(); ++y)
+                for (int x = static_cast<int>(window.x); x < window.right(); ++x)
+                    if (!drawtest::near(part->getPixel32(x, y), whole->getPixel32(x, y), 8)) ++differing;
+            EXPECT_EQ(differing, 0);
+        }
     }
 }
 
