@@ -387,7 +387,9 @@ TEST_F(KeepHoleMachinery, TheFirstArchiveHolesResumedShowTheirSalvagedChunksFini
             rt::Clip* chunk = Child(course, "C" + std::to_string(n));
             EXPECT_EQ(chunk->onLastFrame(), n <= c.salvaged) << n;
             EXPECT_FALSE(chunk->isPlaying()) << n;
-            if (n > c.salvaged) EXPECT_EQ(chunk->currentFrame(), 1) << n;
+            if (n > c.salvaged) {
+                EXPECT_EQ(chunk->currentFrame(), 1) << n;
+            }
         }
         EXPECT_EQ(Played("snd_salvageactivate1") + Played("snd_salvageactivate2"), played)
             << "a restored chunk does not salvage again";
@@ -455,7 +457,9 @@ TEST_F(KeepHoleMachinery, TheLastArchiveHoleShowsTheGridsTheBallHasReachedAtOnce
         EXPECT_EQ(Child(course, "floor8")->visible(), c.floor8);
         rt::Clip* hatch = Child(course, "hatch");
         EXPECT_EQ(hatch->visible(), c.hatch);
-        if (c.hatch) EXPECT_TRUE(hatch->isPlaying()) << "the hatch opens";
+        if (c.hatch) {
+            EXPECT_TRUE(hatch->isPlaying()) << "the hatch opens";
+        }
         EXPECT_EQ(course.ball.pottable, c.pottable);
     }
 }

@@ -121,7 +121,9 @@ TEST(CourseEnd, TheWholeRunPlaysTheEndSequenceToItsCompleteCue) {
     const std::string opened = "no score screen in this build yet";
     const std::size_t first = traces.find(opened);
     EXPECT_NE(first, std::string::npos) << "the \"complete\" cue never opened the score screen's slot";
-    if (first != std::string::npos) EXPECT_EQ(traces.find(opened, first + 1), std::string::npos) << "opened twice";
+    if (first != std::string::npos) {
+        EXPECT_EQ(traces.find(opened, first + 1), std::string::npos) << "opened twice";
+    }
     // The last hole was holed before the end: every hole's drop is in the log, the ball held after.
     const HolesDone done = holesDone(readBallLogRows(folder / "ball.log"));
     EXPECT_EQ(done.count, 18);
