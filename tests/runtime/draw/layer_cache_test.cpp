@@ -18,6 +18,20 @@ namespace {
 using drawtest::filledCircle;
 using drawtest::filledRect;
 
+// Draws the scene on a new canvas: through the renderer kept from frame to frame (its caches), or
+// uncached by a fresh one.
+std::shared_ptr<BitmapData> drawOn(int width, int height, Renderer& kept, const DisplayObject& root,
+                                   const Matrix& view, bool useCaches) {
+    auto canvas = std::make_shared<BitmapData>(width, height);
+    cairo_t* cr = cairo_create(canvas->surface());
+    RenderOptions options;
+    options.useCaches = useCaches;
+    Renderer fresh;
+    (useCaches ? kept : fresh).render(root, cr, view, options);
+    cairo_destroy(cr);
+    return canvas;
+}
+
 // A floor: a backdrop, a still piece below the wheel, the wheel (a bar that turns and travels),
 // and still pieces above it that it passes under.
 struct Floor {
@@ -48,14 +62,8 @@ struct Floor {
         renderer.render(*root, canvas->surface(), view);
         return canvas;
     }
-    std::shared_ptr<BitmapData> uncached(const Matrix& view) const {
-        auto canvas = std::make_shared<BitmapData>(160, 110);
-        cairo_t* cr = cairo_create(canvas->surface());
-        RenderOptions options;
-        options.useCaches = false;
-        Renderer().render(*root, cr, view, options);
-        cairo_destroy(cr);
-        return canvas;
+    std::shared_ptr<BitmapData> uncached(const Matrix& view) {
+        return drawOn(160, 110, renderer, *root, view, false);
     }
     uint64_t redraws() const { return layer->renderCache() ? layer->renderCache()->redraws : 0; }
 };
@@ -123,14 +131,7 @@ struct CoveredWheel {
         wheel->setX(30 + travel * frame);
     }
     std::shared_ptr<BitmapData> draw(const Matrix& view, bool useCaches) {
-        auto canvas = std::make_shared<BitmapData>(160, 110);
-        cairo_t* cr = cairo_create(canvas->surface());
-        RenderOptions options;
-        options.useCaches = useCaches;
-        Renderer fresh;
-        (useCaches ? renderer : fresh).render(*root, cr, view, options);
-        cairo_destroy(cr);
-        return canvas;
+        return drawOn(160, 110, renderer, *root, view, useCaches);
     }
     double travel;
 };
@@ -326,14 +327,7 @@ TEST(LayerCache, ALargeLayerZoomedPastAStepIsDrawnAgainOverAFewFramesWithoutAJum
     root->addChild(layer);
     Renderer renderer;
     const auto draw = [&](const Matrix& view, bool useCaches) {
-        auto canvas = std::make_shared<BitmapData>(1600, 1000);
-        cairo_t* cr = cairo_create(canvas->surface());
-        RenderOptions options;
-        options.useCaches = useCaches;
-        Renderer fresh;
-        (useCaches ? renderer : fresh).render(*root, cr, view, options);
-        cairo_destroy(cr);
-        return canvas;
+        return drawOn(1600, 1000, renderer, *root, view, useCaches);
     };
     int framesDrawingNext = 0;
     uint64_t redrawsBefore = 0;
@@ -370,14 +364,7 @@ TEST(LayerCache, AMostlyEmptyLayerShowsEverythingItHoldsWherePiecesComeAndGo) {
         root->addChild(layer);
         Renderer renderer;
         const auto draw = [&](bool useCaches) {
-            auto canvas = std::make_shared<BitmapData>(640, 360);
-            cairo_t* cr = cairo_create(canvas->surface());
-            RenderOptions options;
-            options.useCaches = useCaches;
-            Renderer fresh;
-            (useCaches ? renderer : fresh).render(*root, cr, Matrix::scaling(zoom, zoom), options);
-            cairo_destroy(cr);
-            return canvas;
+            return drawOn(640, 360, renderer, *root, Matrix::scaling(zoom, zoom), useCaches);
         };
         const auto expectAsUncached = [&](const char* when) {
             SCOPED_TRACE(when);
