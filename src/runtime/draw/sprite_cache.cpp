@@ -14,8 +14,13 @@ namespace rt {
 
 namespace {
 
-constexpr double kMaxPicturePixels = 192.0 * 192.0;  // larger art is drawn from its curves
+// Larger art is drawn from its curves. A floor's bodies of art are this large on screen when zoomed
+// in, and a new hole draws each of them several times into its floors' caches: from curves, they
+// were a third of that frame.
+constexpr double kMaxPicturePixels = 384.0 * 384.0;
 constexpr size_t kMaxEntries = 4096;
+// Pictures held, in pixels (4 bytes each): a large symbol in many tints must not fill the memory.
+constexpr size_t kMaxHeldPixels = size_t{32} << 20;
 // Baked colours are rounded to these steps: at most two and a half channel steps off.
 constexpr double kMultiplierStep = 1.0 / 64, kOffsetStep = 1;
 constexpr double kPad = 2;  // antialiased edges
@@ -31,6 +36,11 @@ size_t mix(size_t seed, double v) {
     uint64_t bits = 0;
     std::memcpy(&bits, &v, sizeof bits);
     return seed ^ (std::hash<uint64_t>{}(bits) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+size_t pixelsOf(cairo_surface_t* surface) {
+    return static_cast<size_t>(cairo_image_surface_get_width(surface)) *
+           static_cast<size_t>(cairo_image_surface_get_height(surface));
 }
 
 // A picture keeps one transparent pixel around what it shows and no more: every pixel painted
@@ -92,6 +102,15 @@ SpriteCache::~SpriteCache() {
         if (entry.surface) cairo_surface_destroy(entry.surface);
 }
 
+void SpriteCache::drop(Entry& e) {
+    if (!e.surface) return;
+    held_ -= pixelsOf(e.surface);
+    cairo_surface_destroy(e.surface);
+    e.surface = nullptr;
+}
+
+void SpriteCache::keep(Entry& e) { held_ += pixelsOf(e.surface); }
+
 void SpriteCache::forgetOldest() {
     std::vector<uint64_t> uses;
     uses.reserve(entries_.size());
@@ -100,7 +119,7 @@ void SpriteCache::forgetOldest() {
     const uint64_t median = uses[uses.size() / 2];
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.lastUse <= median) {
-            if (it->second.surface) cairo_surface_destroy(it->second.surface);
+            drop(it->second);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -111,7 +130,7 @@ void SpriteCache::forgetOldest() {
 SpriteCache::Entry& SpriteCache::entryFor(const Key& key, const std::shared_ptr<const VectorShape>& art) {
     Entry& e = entries_[key];
     if (e.art.lock() != art) {  // new, or another symbol now lives where a freed one was
-        if (e.surface) cairo_surface_destroy(e.surface);
+        drop(e);
         e = Entry{};
         e.art = art;
     }
@@ -139,6 +158,7 @@ void SpriteCache::drawPicture(Entry& e, const VectorShape& art, const Rect& artB
     cairo_destroy(cr);
     cairo_surface_flush(e.surface);
     trim(e.surface, e.x0, e.y0);
+    keep(e);
 }
 
 SpriteCache::Entry* SpriteCache::pictured(const Key& key, const std::shared_ptr<const VectorShape>& art,
@@ -162,6 +182,7 @@ SpriteCache::Entry* SpriteCache::pictured(const Key& key, const std::shared_ptr<
     found->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(plain.surface),
                                                 cairo_image_surface_get_height(plain.surface));
     transformPixels(plain.surface, found->surface, key.color);
+    keep(*found);
     return found;
 }
 
@@ -201,7 +222,7 @@ bool SpriteCache::paint(const std::shared_ptr<const VectorShape>& art, const Rec
             const Matrix toDevice = pixelsToDevice(*plain);
             target.paint(plain->surface, toDevice, dc.color, smooth(toDevice));
         }
-        if (entries_.size() > kMaxEntries) forgetOldest();
+        if (entries_.size() > kMaxEntries || held_ > kMaxHeldPixels) forgetOldest();
         return plain != nullptr;
     }
 
@@ -227,7 +248,7 @@ bool SpriteCache::paint(const std::shared_ptr<const VectorShape>& art, const Rec
         alpha >= 1 ? cairo_paint(cr) : cairo_paint_with_alpha(cr, alpha);
         cairo_restore(cr);
     }
-    if (entries_.size() > kMaxEntries) forgetOldest();
+    if (entries_.size() > kMaxEntries || held_ > kMaxHeldPixels) forgetOldest();
     return e != nullptr;
 }
 

@@ -11,10 +11,12 @@
 // serves every look. Elsewhere cairo paints it, taking only the fade: there a tint is baked into a
 // picture of its own, rounded to a few steps of a channel so that smoothly varying tints share
 // pictures. A symbol is pictured only once it is asked for a second time, so art shown once is
-// drawn from its curves and costs no picture.
+// drawn from its curves and costs no picture. The oldest pictures are let go when too many, or
+// too many pixels, are held.
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -36,6 +38,7 @@ public:
     // or not asked for often enough yet.
     bool paint(const std::shared_ptr<const VectorShape>& art, const Rect& artBounds, const DrawContext& dc);
     size_t pictures() const { return entries_.size(); }
+    size_t heldPixels() const { return held_; }
 
 private:
     struct Key {
@@ -60,11 +63,14 @@ private:
                     bool smoothing);
     void drawPicture(Entry& e, const VectorShape& art, const Rect& artBounds, double scale,
                      const ColorTransform& color, bool smoothing);
+    void drop(Entry& e);  // frees its picture
+    void keep(Entry& e);  // counts its new picture
     void forgetOldest();
 
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_map<const VectorShape*, int> asked_;  // looks asked for, by symbol
     uint64_t uses_ = 0;
+    size_t held_ = 0;  // pixels of all pictures held
 };
 
 }  // namespace rt

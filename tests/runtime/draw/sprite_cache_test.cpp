@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "draw_fixtures.h"
 #include "image_compare.h"
@@ -155,6 +156,35 @@ TEST(SpriteCache, OverlappingCopiesKeepTheirDrawingOrder) {
         EXPECT_TRUE(drawtest::near(canvas.getPixel32(30, 20), 0xFF000000 | c.second, 3))
             << std::hex << canvas.getPixel32(30, 20);
     }
+}
+
+
+TEST(SpriteCache, LargeArtIsPicturedWithinAMemoryBound) {
+    // Bodies of floor art 330 px across on screen are pictured too; 400 different ones (about
+    // 44 M pixels of pictures) are more than the cache holds, so the oldest pictures are let go.
+    std::vector<std::shared_ptr<const VectorShape>> arts;
+    for (int i = 0; i < 400; ++i) {
+        Shape drawing;
+        drawing.graphics().beginFill(0x102030 + static_cast<uint32_t>(i));
+        drawing.graphics().drawRect(0, 0, 330, 330);
+        drawing.graphics().endFill();
+        arts.push_back(std::make_shared<VectorShape>(drawing.graphics().content()));
+    }
+    Renderer renderer;
+    BitmapData canvas(340, 340);
+    auto root = std::make_shared<Container>();
+    root->addChild(std::make_shared<Shape>(arts[0]));
+    renderer.render(*root, canvas.surface(), Matrix::identity());
+    renderer.render(*root, canvas.surface(), Matrix::identity());
+    EXPECT_EQ(renderer.sprites().pictures(), 1u);
+    for (size_t i = 1; i < arts.size(); ++i) root->addChild(std::make_shared<Shape>(arts[i]));
+    renderer.render(*root, canvas.surface(), Matrix::identity());
+    renderer.render(*root, canvas.surface(), Matrix::identity());
+    EXPECT_LE(renderer.sprites().heldPixels(), 33554432u);  // 128 MB
+    EXPECT_LT(renderer.sprites().pictures(), 400u);
+    // The last copy, on top, still shows in its own colour.
+    EXPECT_TRUE(drawtest::near(canvas.getPixel32(165, 165), 0xFF1021BF, 2))
+        << std::hex << canvas.getPixel32(165, 165);
 }
 
 }  // namespace
