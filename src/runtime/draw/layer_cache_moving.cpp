@@ -1,0 +1,251 @@
+// Tracking which pieces of a cached layer move. The layer is walked down to its drawn pieces every
+// render and each is matched with what the cache knew of it: one that changes on renders running
+// is moving and is left out of the pixels, one that holds still long enough goes back in, and the
+// places where still pieces changed are noted to be drawn again. The moving pieces are grouped into
+// regions whose areas don't meet.
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "runtime/draw/layer_cache_parts.h"
+#include "runtime/scene/container.h"
+
+namespace rt {
+
+namespace {
+
+constexpr uint64_t kSettle = 8;  // renders a moving piece holds still before it goes back into the pixels
+constexpr double kRegionPad = 3;  // pixels around a region beyond where its moving pieces have been
+
+Piece pieceOf(const DisplayObject& o, bool contentOnly, const Matrix& toLayer, const ColorTransform& color,
+              const Matrix& parentToLayer, const ColorTransform& parentColor) {
+    Piece p;
+    p.object = &o;
+    p.contentOnly = contentOnly;
+    p.toLayer = toLayer;
+    p.color = color;
+    p.parentToLayer = parentToLayer;
+    p.parentColor = parentColor;
+    p.revision = o.revision();
+    p.placements = o.placements();
+    p.box = toLayer.applyToRect(contentOnly ? o.contentBounds() : o.bounds(nullptr));
+    return p;
+}
+
+// Visits the drawn pieces of a container's children, as drawChild would draw them, in drawing
+// order: visit(object, contentOnly, toLayer, color, parent's toLayer, parent's color), which
+// returns false to stop. Containers are walked into (their own cacheAsBitmap is not needed inside
+// this one); masked ones stay whole.
+template <class Visit>
+bool walkChildren(const Container& c, const Matrix& toLayer, const ColorTransform& color, Visit& visit) {
+    for (const auto& child : c.children()) {
+        const DisplayObject& o = *child;
+        if (!o.visible() || o.isMask()) continue;
+        const ColorTransform ct = color.composedOver(o.colorTransform());
+        if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) continue;
+        const Matrix m = o.matrix().then(toLayer);
+        if (m.determinant() == 0) continue;
+        const auto* inner = dynamic_cast<const Container*>(&o);
+        if (inner && !o.mask()) {
+            if (!o.contentBounds().isEmpty() && !visit(o, true, m, ct, toLayer, color)) return false;
+            if (!walkChildren(*inner, m, ct, visit)) return false;
+        } else if (!visit(o, false, m, ct, toLayer, color)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class Visit>
+bool walk(const DisplayObject& o, Visit&& visit) {
+    const auto* c = dynamic_cast<const Container*>(&o);
+    const Matrix none = Matrix::identity();
+    if ((!c || !o.contentBounds().isEmpty()) && !visit(o, true, none, ColorTransform{}, none, ColorTransform{}))
+        return false;
+    return !c || walkChildren(*c, Matrix::identity(), ColorTransform{}, visit);
+}
+
+// Where a moving piece may go on moving once it is at `now`, having been over `seen`: both, with
+// room around them. A piece that jumps clear of where it was starts afresh where it is: covering
+// both places would make its region's pictures as large as the layer between them.
+Rect sweepAfter(const Rect& seen, const Rect& now) {
+    const Rect over = meet(seen, now) ? both(seen, now) : now;
+    return grown(over, std::max(over.width, over.height) * 0.25);
+}
+
+bool samePlace(const Piece& a, const Piece& b) {
+    return a.revision == b.revision && a.toLayer == b.toLayer && a.color == b.color;
+}
+
+}  // namespace
+
+std::vector<Piece> gather(const DisplayObject& o, size_t expected) {
+    std::vector<Piece> out;
+    out.reserve(expected);
+    walk(o, [&](const DisplayObject& p, bool contentOnly, const Matrix& m, const ColorTransform& ct,
+                 const Matrix& parentM, const ColorTransform& parentCt) {
+        out.push_back(pieceOf(p, contentOnly, m, ct, parentM, parentCt));
+        return true;
+    });
+    return out;
+}
+
+bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, const Rect& sampled, std::vector<Moved>& moved) {
+    uint64_t expected = cache.revisionSeen;
+    moved.reserve(cache.moving.size());
+    for (const size_t i : cache.moving) {
+        const Piece& p = cache.pieces[i];
+        // A container's own content counts its children's changes too, which could hide a still one.
+        if (p.contentOnly) return false;
+        const DisplayObject& piece = *p.object;
+        if (!piece.visible()) return false;
+        expected += (piece.revision() - p.revision) + (piece.placements() - p.placements);
+        // Its parents are placed as they were when it was gathered (a change to one of them would
+        // count in the object's revision beyond the pieces' own changes), but it may have been
+        // taken out of the cached object along with one of them.
+        const DisplayObject* q = piece.parent();
+        while (q && q != &o) q = q->parent();
+        if (!q) return false;
+        const Matrix m = piece.matrix().then(p.parentToLayer);
+        const Rect now = m.applyToRect(piece.bounds(nullptr));
+        if (!holds(p.sweep, now) && meet(now, sampled)) return false;
+        moved.push_back({i, m, p.parentColor.composedOver(piece.colorTransform())});
+    }
+    return o.revision() == expected;
+}
+
+// Carries what the cache knew about each piece into the newly gathered ones and works out which
+// move. Bumps the still version when the still part of the picture changed.
+void track(Cache& cache, std::vector<Piece>& now) {
+    const uint64_t render = cache.renders;
+    std::vector<Piece>& before = cache.pieces;
+    bool sameList = before.size() == now.size();
+    for (size_t i = 0; sameList && i < now.size(); ++i)
+        sameList = before[i].object == now[i].object && before[i].contentOnly == now[i].contentOnly;
+    std::unordered_map<const DisplayObject*, size_t> index;
+    std::vector<bool> kept;  // which of the pieces before are still there
+    if (!sameList) {
+        ++cache.stillVersion;
+        for (size_t i = 0; i < before.size(); ++i)
+            if (!before[i].contentOnly) index.emplace(before[i].object, i);
+        kept.assign(before.size(), false);
+        // The regions' pieces are counted anew.
+        for (Cache::Region& r : cache.regions) r.drawn = false;
+    }
+    const auto changed = [&](const Rect& box) { cache.dirty.push_back(box); };
+    size_t lastKept = 0;  // one past the index before of the last piece that stays
+    bool inOrder = true;
+    for (size_t i = 0; i < now.size(); ++i) {
+        Piece& p = now[i];
+        const Piece* old = nullptr;
+        if (sameList) {
+            old = &before[i];
+        } else if (!p.contentOnly) {
+            const auto it = index.find(p.object);
+            if (it != index.end()) {
+                old = &before[it->second];
+                kept[it->second] = true;
+                inOrder = inOrder && it->second + 1 > lastKept;
+                lastKept = it->second + 1;
+            }
+        }
+        if (!old) {
+            // Coming into the layer is no move: a piece that changes on the next render as well
+            // has changed once, not twice running.
+            p.lastChange = 0;
+            changed(p.box);
+            continue;
+        }
+        p.lastChange = old->lastChange;
+        p.moving = old->moving;
+        p.sweep = old->sweep;
+        if (!samePlace(*old, p)) {
+            if (!p.moving && render - old->lastChange == 1) {
+                // It changed last time too: from now on it is drawn on its own, and it gets room
+                // to move about in before its region has to grow.
+                p.moving = true;
+                p.sweep = sweepAfter(old->box, p.box);
+                ++cache.stillVersion;
+                changed(old->box);
+            } else if (p.moving) {
+                if (!holds(p.sweep, p.box)) {
+                    p.sweep = sweepAfter(p.sweep, p.box);
+                    ++cache.regionVersion;
+                }
+            } else {
+                ++cache.stillVersion;
+                changed(old->box);
+                changed(p.box);
+            }
+            p.lastChange = render;
+        } else if (p.moving && render - p.lastChange > kSettle) {
+            p.moving = false;
+            ++cache.stillVersion;
+            changed(p.box);
+        }
+    }
+    if (!sameList) {
+        for (size_t i = 0; i < before.size(); ++i)
+            if (!kept[i]) changed(before[i].box);
+        if (!inOrder) cache.dirtyAll = true;  // pieces that stay were drawn in another order
+    }
+    cache.pieces = std::move(now);
+    cache.moving.clear();
+    for (size_t i = 0; i < cache.pieces.size(); ++i)
+        if (cache.pieces[i].moving) cache.moving.push_back(i);
+}
+
+// How much of the area the pixels hold the moving pieces cover now (overlaps counted twice).
+double movingShare(const Cache& cache) {
+    const Rect& whole = cache.area;
+    if (cache.redraws == 0 || whole.isEmpty()) return 0;
+    double covered = 0;
+    for (const size_t i : cache.moving) covered += cache.pieces[i].box.width * cache.pieces[i].box.height;
+    return covered / (whole.width * whole.height);
+}
+
+// Groups the moving pieces into regions whose areas don't meet. Bumps the region version when
+// the grouping differs from the one the pixels were drawn with.
+void placeRegions(Cache& cache, double unitsPerPixel) {
+    std::vector<Cache::Region> next;
+    for (const size_t i : cache.moving) {
+        Cache::Region r;
+        r.area = grown(cache.pieces[i].sweep, kRegionPad * unitsPerPixel);
+        r.moving.push_back(i);
+        next.push_back(std::move(r));
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t a = 0; a < next.size() && !merged; ++a) {
+            for (size_t b = a + 1; b < next.size() && !merged; ++b) {
+                if (!meet(next[a].area, next[b].area)) continue;
+                next[a].area = both(next[a].area, next[b].area);
+                next[a].moving.insert(next[a].moving.end(), next[b].moving.begin(), next[b].moving.end());
+                std::sort(next[a].moving.begin(), next[a].moving.end());
+                next.erase(next.begin() + static_cast<std::ptrdiff_t>(b));
+                merged = true;
+            }
+        }
+    }
+    const auto sameRegion = [](const Cache::Region& a, const Cache::Region& b) {
+        return a.moving == b.moving && a.area.x == b.area.x && a.area.y == b.area.y && a.area.width == b.area.width &&
+               a.area.height == b.area.height;
+    };
+    bool same = next.size() == cache.regions.size();
+    for (size_t i = 0; same && i < next.size(); ++i) same = sameRegion(next[i], cache.regions[i]);
+    if (same) return;
+    // A region that stays as it was keeps its pictures.
+    for (Cache::Region& r : next) {
+        for (Cache::Region& old : cache.regions) {
+            if (!old.drawn || !sameRegion(r, old)) continue;
+            r.groups = std::move(old.groups);
+            r.drawn = true;
+            old.drawn = false;
+            break;
+        }
+    }
+    cache.regions = std::move(next);
+    ++cache.regionVersion;
+}
+
+}  // namespace rt

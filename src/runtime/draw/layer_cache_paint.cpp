@@ -1,0 +1,241 @@
+// Painting a layer cache's pixels onto the target: the main picture, the regions' pictures in
+// their places with the moving pieces drawn between them, and, for a sample of the colour under a
+// point, that one pixel's colour worked out from the pixels.
+//
+// Painting skips the empty ends of the pixels' rows, and copies rather than blends where the
+// pixels are opaque over everything they cover (a sky), which also spares the backdrop under it.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "runtime/draw/layer_cache_parts.h"
+
+namespace rt {
+
+namespace {
+
+bool isTranslation(const Matrix& m) {
+    constexpr double eps = 1e-9;
+    return std::abs(m.a - 1) < eps && std::abs(m.b) < eps && std::abs(m.c) < eps && std::abs(m.d - 1) < eps;
+}
+
+void setPixelsSource(cairo_t* cr, cairo_surface_t* s, const Matrix& pixelsToDevice, double x0, double y0) {
+    if (isTranslation(pixelsToDevice)) {
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, s, std::round(pixelsToDevice.tx) + x0, std::round(pixelsToDevice.ty) + y0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    } else {
+        const cairo_matrix_t cm{pixelsToDevice.a, pixelsToDevice.b, pixelsToDevice.c,
+                                pixelsToDevice.d, pixelsToDevice.tx, pixelsToDevice.ty};
+        cairo_set_matrix(cr, &cm);
+        cairo_set_source_surface(cr, s, x0, y0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    }
+}
+
+void paintSource(cairo_t* cr, double alpha) { alpha >= 1 ? cairo_paint(cr) : cairo_paint_with_alpha(cr, alpha); }
+
+// A region's rectangle on the device, in whole pixels inside its pictures (less one pixel for the
+// filter), so that the main picture and the regions' pictures share every pixel exactly once.
+bool regionOnDevice(const Cache& cache, const Cache::Region& r, const Matrix& pixelsToDevice, int& x, int& y, int& w,
+                    int& h) {
+    if (r.groups.empty()) return false;
+    int px = 0, py = 0, pw = 0, ph = 0;
+    regionPixels(cache, r, px, py, pw, ph);
+    const bool exact = isTranslation(pixelsToDevice);
+    const double inset = exact ? 0 : 1;
+    const Rect dev = pixelsToDevice.applyToRect({px + inset, py + inset, pw - 2 * inset, ph - 2 * inset});
+    const double rx = exact ? std::round(pixelsToDevice.tx) : 0, ry = exact ? std::round(pixelsToDevice.ty) : 0;
+    if (exact) {
+        x = px + static_cast<int>(rx);
+        y = py + static_cast<int>(ry);
+        w = pw;
+        h = ph;
+    } else {
+        x = static_cast<int>(std::ceil(dev.x));
+        y = static_cast<int>(std::ceil(dev.y));
+        w = static_cast<int>(std::floor(dev.right())) - x;
+        h = static_cast<int>(std::floor(dev.bottom())) - y;
+    }
+    return w > 0 && h > 0;
+}
+
+// One premultiplied pixel of an ARGB32 picture as channels 0..1 (blue, green, red, alpha); none
+// outside it.
+std::array<double, 4> texel(cairo_surface_t* s, int x, int y) {
+    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s)) return {};
+    const unsigned char* row = cairo_image_surface_get_data(s) + static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(s);
+    const uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
+    return {(v & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, ((v >> 16) & 0xFF) / 255.0, (v >> 24) / 255.0};
+}
+
+// Paints the one device pixel (x, y) with the picture's colour there, worked out here as painting
+// the picture would sample it (the nearest pixel at a whole-pixel offset, bilinear otherwise):
+// a sample of the colour under a point costs a few reads instead of a composite.
+void paintOnePixel(cairo_t* cr, cairo_surface_t* s, const Matrix& pixelsToDevice, int x, int y, double alpha) {
+    std::array<double, 4> c{};
+    if (isTranslation(pixelsToDevice)) {
+        c = texel(s, x - static_cast<int>(std::round(pixelsToDevice.tx)), y - static_cast<int>(std::round(pixelsToDevice.ty)));
+    } else {
+        const Point at = pixelsToDevice.inverted().apply({x + 0.5, y + 0.5});
+        const double u = at.x - 0.5, v = at.y - 0.5;
+        const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+        const double fx = u - x0, fy = v - y0;
+        const auto p00 = texel(s, x0, y0), p10 = texel(s, x0 + 1, y0), p01 = texel(s, x0, y0 + 1), p11 = texel(s, x0 + 1, y0 + 1);
+        for (size_t i = 0; i < 4; ++i)
+            c[i] = (p00[i] * (1 - fx) + p10[i] * fx) * (1 - fy) + (p01[i] * (1 - fx) + p11[i] * fx) * fy;
+    }
+    const double a = c[3];
+    if (!(a > 0)) return;
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, std::min(1.0, c[2] / a), std::min(1.0, c[1] / a), std::min(1.0, c[0] / a), a);
+    paintSource(cr, alpha);  // the clip holds that one pixel
+    cairo_restore(cr);
+}
+
+// How a region in view is painted: from its own pictures, the first of them `from` (those below
+// are hidden under it), or, when no picture above `from` holds anything, from the main picture
+// with its moving pieces from `from` on drawn over it.
+struct Spot {
+    const Cache::Region* region;
+    int x, y, w, h;
+    size_t from;
+    bool overMain;
+};
+
+Spot spotOf(const Cache::Region& r, int x, int y, int w, int h) {
+    Spot s{&r, x, y, w, h, 0, false};
+    // Also when the layer is faded: it fades as one picture, in which nothing shows through.
+    for (size_t g = r.groups.size(); g-- > 0;)
+        if (r.groups[g].opaque) {
+            s.from = g;
+            break;
+        }
+    s.overMain = std::all_of(r.groups.begin() + static_cast<std::ptrdiff_t>(s.from) + 1, r.groups.end(),
+                             [](const Cache::Pixels& g) { return !g.surface; });
+    return s;
+}
+
+}  // namespace
+
+void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
+           double alpha) {
+    const Matrix pixelsToDevice = cache.toPixels.inverted().then(toDevice);
+    const double w = cairo_image_surface_get_width(cache.surface), h = cairo_image_surface_get_height(cache.surface);
+    const Rect area = pixelsToDevice.applyToRect({0, 0, w, h});
+    cairo_t* cr = pass.cr;
+    std::vector<Spot> spots;
+    std::vector<const Cache::Region*> loose;  // out of the cached area: drawn where they are
+    bool cut = false;  // some region is painted from its own pictures instead of the main one
+    for (const Cache::Region& r : cache.regions) {
+        // Its pictures lie within a pixel of its area.
+        if (!meet(toDevice.applyToRect(r.area), grown(pass.clip, 2))) continue;
+        int x = 0, y = 0, sw = 0, sh = 0;
+        if (!regionOnDevice(cache, r, pixelsToDevice, x, y, sw, sh)) {
+            loose.push_back(&r);
+            continue;
+        }
+        if (x > pass.clip.right() || x + sw < pass.clip.x || y > pass.clip.bottom() || y + sh < pass.clip.y) continue;
+        spots.push_back(spotOf(r, x, y, sw, sh));
+        cut = cut || !spots.back().overMain;
+    }
+    if (pass.readOnly && spots.empty() && loose.empty() && pass.clip.width <= 1 && pass.clip.height <= 1) {
+        if (meet(area, pass.clip))
+            paintOnePixel(cr, cache.surface, pixelsToDevice, static_cast<int>(std::floor(pass.clip.x)),
+                          static_cast<int>(std::floor(pass.clip.y)), alpha);
+        return;
+    }
+    // At a whole-pixel offset, where the opaque part of the pixels covers all they paint, they are
+    // copied rather than blended; where it covers the whole picture, the backdrop is not needed.
+    bool copy = false;
+    Rect copyArea;
+    if (alpha >= 1 && !cut && isTranslation(pixelsToDevice) && cache.opaqueX1 > cache.opaqueX0) {
+        const double dx = std::round(pixelsToDevice.tx), dy = std::round(pixelsToDevice.ty);
+        const Rect opaque{cache.opaqueX0 + dx, cache.opaqueY0 + dy, static_cast<double>(cache.opaqueX1 - cache.opaqueX0),
+                          static_cast<double>(cache.opaqueY1 - cache.opaqueY0)};
+        const Rect painted = intersectionOf(area, pass.clip);
+        const Rect target = pass.backdrop && pass.backdrop->pending ? pass.clip : painted;
+        copyArea = {std::floor(target.x), std::floor(target.y), std::ceil(target.right()) - std::floor(target.x),
+                    std::ceil(target.bottom()) - std::floor(target.y)};
+        copy = holds(opaque, copyArea);
+        if (copy && pass.backdrop) pass.backdrop->pending = false;
+    }
+    pass.layBackdrop();
+    if (meet(area, pass.clip)) {
+        cairo_save(cr);
+        if (copy) {
+            // A copy replaces everything under its clip: only where the pixels are.
+            cairo_identity_matrix(cr);
+            cairo_rectangle(cr, copyArea.x, copyArea.y, copyArea.width, copyArea.height);
+            cairo_clip(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        }
+        if (!copy && !cache.shownAll) {
+            // Only where the pixels hold anything (with a pixel more for the filter's reach).
+            cairo_identity_matrix(cr);
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            const bool exact = isTranslation(pixelsToDevice);
+            for (const Cache::Span& sp : cache.shown) {
+                const Rect px{static_cast<double>(sp.x0), static_cast<double>(sp.y0), static_cast<double>(sp.x1 - sp.x0),
+                              static_cast<double>(sp.y1 - sp.y0)};
+                const Rect dev = exact ? Rect{px.x + std::round(pixelsToDevice.tx), px.y + std::round(pixelsToDevice.ty),
+                                              px.width, px.height}
+                                       : grown(pixelsToDevice.applyToRect(px), 1);
+                const double x0 = std::floor(dev.x), y0 = std::floor(dev.y);
+                cairo_rectangle(cr, x0, y0, std::ceil(dev.right()) - x0, std::ceil(dev.bottom()) - y0);
+            }
+            cairo_clip(cr);
+        }
+        if (cut) {
+            // Everywhere but the regions painted from their own pictures.
+            cairo_identity_matrix(cr);
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            const Rect c = intersectionOf(area, pass.clip);
+            cairo_rectangle(cr, std::floor(c.x), std::floor(c.y), std::ceil(c.right()) - std::floor(c.x),
+                            std::ceil(c.bottom()) - std::floor(c.y));
+            for (const Spot& s : spots)
+                if (!s.overMain) cairo_rectangle(cr, s.x, s.y, s.w, s.h);
+            cairo_clip(cr);
+        }
+        setPixelsSource(cr, cache.surface, pixelsToDevice, 0, 0);
+        paintSource(cr, alpha);
+        cairo_restore(cr);
+    }
+    for (const Cache::Region* r : loose)
+        for (const size_t i : r->moving) drawPiece(pass, cache.pieces[i], toDevice, color);
+    for (const Spot& spot : spots) {
+        const Cache::Region& r = *spot.region;
+        for (size_t g = spot.from; g < r.groups.size(); ++g) {
+            const Cache::Pixels& group = r.groups[g];
+            if (!spot.overMain && group.surface) {
+                // Within the region, where the picture reaches (with a pixel more for the filter).
+                const Rect px{static_cast<double>(group.x), static_cast<double>(group.y),
+                              static_cast<double>(cairo_image_surface_get_width(group.surface)),
+                              static_cast<double>(cairo_image_surface_get_height(group.surface))};
+                const Rect dev = isTranslation(pixelsToDevice)
+                                     ? Rect{px.x + std::round(pixelsToDevice.tx), px.y + std::round(pixelsToDevice.ty),
+                                            px.width, px.height}
+                                     : grown(pixelsToDevice.applyToRect(px), 1);
+                const double x0 = std::max<double>(spot.x, std::floor(dev.x)), y0 = std::max<double>(spot.y, std::floor(dev.y));
+                const double x1 = std::min<double>(spot.x + spot.w, std::ceil(dev.right()));
+                const double y1 = std::min<double>(spot.y + spot.h, std::ceil(dev.bottom()));
+                if (x1 > x0 && y1 > y0) {
+                    cairo_save(cr);
+                    cairo_identity_matrix(cr);
+                    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+                    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+                    cairo_clip(cr);
+                    setPixelsSource(cr, group.surface, pixelsToDevice, group.x, group.y);
+                    paintSource(cr, alpha);
+                    cairo_restore(cr);
+                }
+            }
+            if (g < r.moving.size()) drawPiece(pass, cache.pieces[r.moving[g]], toDevice, color);
+        }
+    }
+}
+
+}  // namespace rt

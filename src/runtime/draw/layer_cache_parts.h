@@ -1,0 +1,73 @@
+// What the files of the layer cache share: the cache's pieces, a little geometry, and the steps
+// each file takes on the cache (tracking its moving pieces, drawing its pixels, painting them)
+// that drawFromCache puts together. Only the layer cache's own files include it.
+
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "runtime/draw/render_cache.h"
+#include "runtime/draw/render_pass.h"
+
+namespace rt {
+
+using Cache = DisplayObject::RenderCache;
+using Piece = Cache::Piece;
+
+constexpr double kPad = 2;  // antialiased edges, and strokes wider on screen than in the bounds
+
+// Unlike Rect::intersects, boxes of zero width or height (straight lines) still meet.
+inline bool meet(const Rect& a, const Rect& b) {
+    return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
+}
+
+inline Rect both(const Rect& a, const Rect& b) {
+    const double l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+    return {l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
+}
+
+inline bool holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+}
+
+// Tracking which pieces move, and placing the regions around them (layer_cache_moving.cpp).
+
+std::vector<Piece> gather(const DisplayObject& o, size_t expected);
+
+// Where the moving pieces are now, when nothing else in the cached object changed since its last
+// render. Every change below the object moves its revision on by one; when the moving pieces'
+// own changes account for all of them, the still pieces are as drawn, and only the moving ones
+// need looking at. A piece that has left its region is drawn out of its place among the still
+// pieces, which is only right where it covers nothing of `sampled` (the object's space).
+struct Moved {
+    size_t index;
+    Matrix toLayer;
+    ColorTransform color;
+};
+
+bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, const Rect& sampled, std::vector<Moved>& moved);
+void track(Cache& cache, std::vector<Piece>& now);
+double movingShare(const Cache& cache);
+void placeRegions(Cache& cache, double unitsPerPixel);
+
+// Drawing the cache's pixels (layer_cache_pixels.cpp).
+
+void drawPiece(const RenderPass& pass, const Piece& p, const Matrix& layerToDevice, const ColorTransform& layerColor);
+void regionPixels(const Cache& cache, const Cache::Region& r, int& x0, int& y0, int& w, int& h);
+void drawRegions(const RenderPass& pass, const DisplayObject& o, Cache& cache, const Cache::Look& look, double scale,
+                 bool belowDrawn);
+bool repairPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, double scale,
+                  std::vector<Rect>& repaired);
+void pixelsFor(const Cache::Look& look, const Rect& area, int& w, int& h, Matrix& toPixels);
+void drawPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, const Cache::Look& look, double scale);
+void drawBand(const RenderPass& pass, const DisplayObject& o, Cache& cache, double scale);
+void takeNext(Cache& cache);
+
+// Painting the pixels onto the target (layer_cache_paint.cpp).
+
+void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
+           double alpha);
+
+}  // namespace rt
