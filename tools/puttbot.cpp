@@ -37,6 +37,9 @@
 
 #include "coursecode/story_holes.h"
 #include "enums/courses.h"
+#include "greens/bot_log.h"
+#include "greens/bot_putts.h"
+#include "greens/bot_trial.h"
 #include "greens/hole_source.h"
 #include "greens/route_goal.h"
 #include "runtime/app/headless_run.h"
@@ -46,161 +49,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using namespace greens;
+
 constexpr const char* kCourses[] = {"keep_par", "keep_relic", "stairway_par", "stairway_relic", "cage_par",
                                     "cage_relic"};
-constexpr double kStageMidX = 1218, kStageMidY = 562;
-constexpr int kRollCap = 450;     // frames a putt may roll (transfers included) before the trial gives up on it
 constexpr int kStartCap = 900;    // frames for the hole to open and the ball to come to rest
-constexpr int kHoldFrames = 6;    // the press is held long enough for the release to fire
-constexpr int kStillFrames = 20;  // a ball not in play this long after the release never will be
 constexpr int kCourseEndFrames = 400;  // after the last drop: the result, the end section and its "complete"
 constexpr int kWaitCap = 1500;      // frames a route point that waits gives the course animation to stand
-constexpr int kModeResting = 0, kModeInPlay = 1, kModeCarried = 2, kModeLost = 3;
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "puttbot: %s\n", message.c_str());
     return 2;
 }
-
-// One line of the ball log (course/ball_log.h).
-struct LogLine {
-    int frame = 0, mode = -1, floor = 0;
-    double x = 0, y = 0, xv = 0, yv = 0, elevation = 0;
-    int hole = 0, stroke = 0, stage = 0;
-    bool playing = false;  // the course animation plays
-    std::string where;  // "floor x y" as the log wrote them
-
-    greens::BallStep step() const { return {floor, mode == kModeCarried, x, y, xv, yv, elevation, stage}; }
-};
-
-std::optional<LogLine> parseLine(const std::string& text) {
-    std::istringstream row(text);
-    LogLine l;
-    std::string floor, x, y;
-    double z, zv, size;
-    if (!(row >> l.frame >> l.mode >> floor >> x >> y >> z >> l.xv >> l.yv >> zv >> size >> l.elevation >> l.hole >>
-          l.stroke >> l.stage >> l.playing))
-        return std::nullopt;
-    l.floor = std::atoi(floor.c_str());
-    l.x = std::atof(x.c_str());
-    l.y = std::atof(y.c_str());
-    l.where = floor + " " + x + " " + y;
-    return l;
-}
-
-// Follows the ball log as the game appends to it. Reads at its own offset (pread), because the
-// file's descriptors are shared with the forked trials, which append their lines to the same file.
-class LogFollower {
-public:
-    explicit LogFollower(fs::path file) : file_(std::move(file)) {}
-    ~LogFollower() {
-        if (fd_ >= 0) close(fd_);
-    }
-    LogFollower(const LogFollower&) = delete;
-    LogFollower& operator=(const LogFollower&) = delete;
-
-    // The complete lines written since the last call.
-    std::vector<LogLine> readNew() {
-        std::vector<LogLine> lines;
-        if (fd_ < 0 && (fd_ = open(file_.c_str(), O_RDONLY)) < 0) return lines;
-        char buffer[1 << 14];
-        for (ssize_t n; (n = pread(fd_, buffer, sizeof buffer, pos_)) > 0;) {
-            pos_ += n;
-            partial_.append(buffer, static_cast<std::size_t>(n));
-        }
-        std::size_t start = 0;
-        for (std::size_t end; (end = partial_.find('\n', start)) != std::string::npos; start = end + 1)
-            if (auto l = parseLine(partial_.substr(start, end - start))) lines.push_back(*l);
-        partial_.erase(0, start);
-        return lines;
-    }
-
-private:
-    fs::path file_;
-    int fd_ = -1;
-    off_t pos_ = 0;
-    std::string partial_;
-};
-
-// One putt: the drag from the middle of the stage, as a vector in stage pixels.
-struct Putt {
-    double dx = 0, dy = 0;
-    std::string then;  // of a putt read back from a replay: "holed" or "rests FLOOR X Y" as it played there
-};
-
-std::string puttText(int frame, const Putt& p) {
-    const auto at = [](double v) { return std::lround(v); };
-    std::ostringstream out;
-    out << frame << " pointer down " << at(kStageMidX) << " " << at(kStageMidY) << "\n";
-    out << frame + 1 << " pointer move " << at(kStageMidX + p.dx / 3) << " " << at(kStageMidY + p.dy / 3) << "\n";
-    out << frame + 2 << " pointer move " << at(kStageMidX + p.dx) << " " << at(kStageMidY + p.dy) << "\n";
-    out << frame + kHoldFrames << " pointer up " << at(kStageMidX + p.dx) << " " << at(kStageMidY + p.dy) << "\n";
-    return out.str();
-}
-
-// The putts of a replay file, in order: the drag of each release, with the end the "# then:"
-// comment after it gives.
-std::vector<Putt> readPutts(const fs::path& file) {
-    std::vector<Putt> putts;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("# then: ", 0) == 0 && !putts.empty()) {
-            putts.back().then = line.substr(8);
-            continue;
-        }
-        std::istringstream row(line);
-        int frame = 0;
-        std::string device, action;
-        double x = 0, y = 0;
-        if (row >> frame >> device >> action >> x >> y && device == "pointer" && action == "up")
-            putts.push_back({x - kStageMidX, y - kStageMidY, ""});
-    }
-    return putts;
-}
-
-// The game stepped in this process, with the putts queued for their frames.
-class Player {
-public:
-    Player(std::vector<std::string> args, const fs::path& log)
-        : args_(std::move(args)), views_(args_.begin(), args_.end()), session_(views_, nf::makeGame, errors_), log_(log) {}
-
-    const std::string& error() const { return session_.error(); }
-    bool done() const { return session_.done(); }
-    int frame() const { return session_.frame(); }
-
-    // Queues a putt pressed on `frame`.
-    void putt(int frame, const Putt& p) {
-        const rt::InputScript script = rt::parseInputScript(puttText(frame, p), "putt");
-        queued_.insert(queued_.end(), script.events.begin(), script.events.end());
-    }
-
-    // Steps one frame; the log lines it wrote.
-    std::vector<LogLine> step() {
-        const int next = session_.frame() + 1;
-        std::vector<rt::ScriptEvent> now;
-        for (auto it = queued_.begin(); it != queued_.end();) {
-            if (it->frame == next) {
-                now.push_back(*it);
-                it = queued_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        session_.step(now);
-        return log_.readNew();
-    }
-
-    // Skips what forked trials appended to the log.
-    void skipTrials() { log_.readNew(); }
-
-private:
-    std::vector<std::string> args_;
-    std::vector<std::string_view> views_;
-    std::ostringstream errors_;
-    rt::HeadlessSession session_;
-    LogFollower log_;
-    std::vector<rt::ScriptEvent> queued_;
-};
 
 struct Hole {
     std::string course;
@@ -209,141 +69,6 @@ struct Hole {
     std::vector<greens::RoutePoint> route;
     greens::RoutePoint cup;
 };
-
-// How a putt ended, followed line by line from its release.
-struct Outcome {
-    bool holed = false, rested = false, lost = false, still = false;
-    bool strayed = false;  // it left a leg of the route that keeps to the ground
-    int endFrame = 0;      // the frame the ball came to rest or dropped in
-    int strokes = 0;       // the hole's strokes when it dropped in
-    std::size_t next = 0;  // the first point of the goal's way not yet passed
-    std::string where;     // where it rests
-    double score = std::numeric_limits<double>::infinity();  // lower is better
-    bool decided() const { return holed || rested || lost || still || strayed; }
-};
-
-// Where a putt is played from.
-struct Start {
-    const greens::Goal* goal = nullptr;
-    int hole = 0;          // index
-    std::size_t next = 0;  // the first point of the goal's way the ball has not passed
-    int at = 0;            // the frame the press comes
-    double score = std::numeric_limits<double>::infinity();  // the way still to go from the rest
-};
-
-class Judge {
-public:
-    explicit Judge(const Start& from) : from_(from), next_(from.next) {}
-
-    // Takes one line; true once the putt's end is known.
-    bool feed(const LogLine& l) {
-        const int released = from_.at + kHoldFrames;
-        if (o_.decided() || l.frame <= released) return o_.decided();
-        if (last_.frame > 0) next_ = from_.goal->follow(next_, last_.step(), l.step());
-        if (l.hole != from_.hole) {
-            o_.holed = true;
-            o_.endFrame = l.frame;
-            o_.strokes = last_.stroke;
-            o_.score = -1;
-        } else if (l.mode == kModeLost) {
-            o_.lost = true;
-            o_.endFrame = l.frame;
-        } else if (from_.goal->strays(next_, l.step())) {
-            o_.strayed = true;
-            o_.endFrame = l.frame;
-        } else if (l.mode == kModeInPlay) {
-            moved_ = true;
-        } else if (moved_ && l.mode == kModeResting) {
-            o_.rested = true;
-            o_.endFrame = l.frame;
-            o_.where = l.where;
-            o_.strokes = l.stroke;
-            o_.next = next_;
-            o_.score = from_.goal->distance(next_, l.floor, l.x, l.y);
-        } else if (!moved_ && l.frame > released + kStillFrames) {
-            o_.still = true;  // too soft a pull to set the ball going
-        }
-        last_ = l;
-        return o_.decided();
-    }
-    const Outcome& outcome() const { return o_; }
-
-private:
-    Start from_;
-    std::size_t next_;
-    bool moved_ = false;
-    LogLine last_;
-    Outcome o_;
-};
-
-// Plays `putt` from `from` until its end is known or it rolls too long.
-Outcome playPutt(Player& player, const Start& from, const Putt& putt) {
-    Judge judge(from);
-    player.putt(from.at, putt);
-    // Frames are counted by the session too: a course that stops logging (a panel over it) ends
-    // the trial all the same.
-    const int last = from.at + kHoldFrames + kRollCap;
-    for (bool decided = false; !decided && !player.done() && player.frame() <= last;) {
-        for (const LogLine& l : player.step()) {
-            decided = judge.feed(l);
-            if (decided || l.frame > last) break;
-        }
-    }
-    return judge.outcome();
-}
-
-// Runs `play` on a forked copy of the game and returns the text it gave back: the player is left
-// as it was (what the copy wrote to the ball log is skipped). Empty when the copy could not run.
-template <class Play>
-std::string forked(Player& player, Play&& play) {
-    int channel[2];
-    if (pipe(channel) != 0) return {};
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid < 0) {
-        close(channel[0]);
-        close(channel[1]);
-        return {};
-    }
-    if (pid == 0) {
-        close(channel[0]);
-        // The game's traces of a trial are noise; the putt played for real traces them once.
-        const int quiet = open("/dev/null", O_WRONLY);
-        if (quiet >= 0) dup2(quiet, 2);
-        const std::string out = play();
-        const ssize_t written = write(channel[1], out.data(), out.size());
-        _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 1);
-    }
-    close(channel[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    close(channel[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    player.skipTrials();
-    return text;
-}
-
-// The putt played in a forked copy of the game.
-Outcome tryPutt(Player& player, const Start& from, const Putt& putt) {
-    const std::string text = forked(player, [&] {
-        const Outcome o = playPutt(player, from, putt);
-        std::ostringstream out;
-        out.precision(17);
-        out << o.holed << ' ' << o.rested << ' ' << o.lost << ' ' << o.still << ' ' << o.strayed << ' ' << o.endFrame
-            << ' ' << o.strokes << ' ' << o.next << ' ' << o.score << '\n' << o.where;
-        return out.str();
-    });
-    Outcome o;
-    std::istringstream in(text);
-    std::string score;
-    if (!(in >> o.holed >> o.rested >> o.lost >> o.still >> o.strayed >> o.endFrame >> o.strokes >> o.next >> score))
-        return {};
-    o.score = std::strtod(score.c_str(), nullptr);
-    std::getline(in >> std::ws, o.where);
-    return o;
-}
 
 struct Candidate {
     Putt putt;
