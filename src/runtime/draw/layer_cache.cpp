@@ -230,9 +230,12 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
         if (std::any_of(repaired.begin(), repaired.end(), [&](const Rect& q) { return meet(q, px); })) r.drawn = false;
     }
     if (redraw) {
+        cache->regionDraws += cache->regions.size();
         drawPixels(pass, o, *cache, drawn, scale);
     } else if (cache->drawnRegions != cache->regionVersion ||
                std::any_of(cache->regions.begin(), cache->regions.end(), [](const Cache::Region& r) { return !r.drawn; })) {
+        cache->regionDraws += static_cast<uint64_t>(
+            std::count_if(cache->regions.begin(), cache->regions.end(), [](const Cache::Region& r) { return !r.drawn; }));
         drawRegions(pass, o, *cache, look, scale, false);
     }
     paint(pass, *cache, toDevice, color, alpha);

@@ -15,6 +15,14 @@ namespace rt {
 namespace {
 
 constexpr uint64_t kSettle = 8;  // renders a moving piece holds still before it goes back into the pixels
+// A piece that moves again within this many renders of settling moves in bursts (an animal that
+// leaps now and then): it is moving from its first change on, and holds still kSettleAgain renders
+// before it goes back, so that it isn't taken out of the pixels and put back with every burst.
+constexpr uint64_t kRecent = 90, kSettleAgain = 60;
+// A piece coming into a layer already drawn, covering at most this share of it, is moving from the
+// start (a particle, which moves on every render until it goes): drawing it into the pixels first
+// would cost drawing its place again once it moves, and again when it goes.
+constexpr double kSmallArrival = 0.01;
 constexpr double kRegionPad = 3;  // pixels around a region beyond where its moving pieces have been
 
 Piece pieceOf(const DisplayObject& o, bool contentOnly, const Matrix& toLayer, const ColorTransform& color,
@@ -124,16 +132,18 @@ void track(Cache& cache, std::vector<Piece>& now) {
         sameList = before[i].object == now[i].object && before[i].contentOnly == now[i].contentOnly;
     std::unordered_map<const DisplayObject*, size_t> index;
     std::vector<bool> kept;  // which of the pieces before are still there
+    std::vector<size_t> movedTo;  // and where they are now
     if (!sameList) {
         ++cache.stillVersion;
         for (size_t i = 0; i < before.size(); ++i)
             if (!before[i].contentOnly) index.emplace(before[i].object, i);
         kept.assign(before.size(), false);
-        // The regions' pieces are counted anew.
-        for (Cache::Region& r : cache.regions) r.drawn = false;
+        movedTo.assign(before.size(), 0);
     }
     const auto changed = [&](const Rect& box) { cache.dirty.push_back(box); };
     size_t lastKept = 0;  // one past the index before of the last piece that stays
+    const bool arrivalsMove = cache.redraws > 0 && !before.empty();
+    const double layerArea = cache.area.width * cache.area.height;
     bool inOrder = true;
     for (size_t i = 0; i < now.size(); ++i) {
         Piece& p = now[i];
@@ -145,13 +155,21 @@ void track(Cache& cache, std::vector<Piece>& now) {
             if (it != index.end()) {
                 old = &before[it->second];
                 kept[it->second] = true;
+                movedTo[it->second] = i;
                 inOrder = inOrder && it->second + 1 > lastKept;
                 lastKept = it->second + 1;
             }
         }
         if (!old) {
-            // Coming into the layer is no move: a piece that changes on the next render as well
-            // has changed once, not twice running.
+            if (arrivalsMove && p.box.width * p.box.height <= kSmallArrival * layerArea) {
+                p.moving = true;
+                p.lastChange = render;
+                p.sweep = sweepAfter(p.box, p.box);
+                ++cache.regionVersion;
+                continue;
+            }
+            // Coming into the layer is no move otherwise: a piece that changes on the next render
+            // as well has changed once, not twice running.
             p.lastChange = 0;
             changed(p.box);
             continue;
@@ -159,8 +177,10 @@ void track(Cache& cache, std::vector<Piece>& now) {
         p.lastChange = old->lastChange;
         p.moving = old->moving;
         p.sweep = old->sweep;
+        p.settled = old->settled;
         if (!samePlace(*old, p)) {
-            if (!p.moving && render - old->lastChange == 1) {
+            const bool burst = old->settled > 0 && render - old->settled <= kRecent;
+            if (!p.moving && (render - old->lastChange == 1 || burst)) {
                 // It changed last time too: from now on it is drawn on its own, and it gets room
                 // to move about in before its region has to grow.
                 p.moving = true;
@@ -178,8 +198,9 @@ void track(Cache& cache, std::vector<Piece>& now) {
                 changed(p.box);
             }
             p.lastChange = render;
-        } else if (p.moving && render - p.lastChange > kSettle) {
+        } else if (p.moving && render - p.lastChange > (p.settled > 0 ? kSettleAgain : kSettle)) {
             p.moving = false;
+            p.settled = render;
             ++cache.stillVersion;
             changed(p.box);
         }
@@ -188,6 +209,17 @@ void track(Cache& cache, std::vector<Piece>& now) {
         for (size_t i = 0; i < before.size(); ++i)
             if (!kept[i]) changed(before[i].box);
         if (!inOrder) cache.dirtyAll = true;  // pieces that stay were drawn in another order
+        // A region whose moving pieces all stay keeps its pictures: still pieces that came or went
+        // within it are among the places drawn again, and those take its pictures with them.
+        for (Cache::Region& r : cache.regions) {
+            for (size_t& i : r.moving) {
+                if (!kept[i]) {
+                    r.drawn = false;
+                    break;
+                }
+                i = movedTo[i];
+            }
+        }
     }
     cache.pieces = std::move(now);
     cache.moving.clear();

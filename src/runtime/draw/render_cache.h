@@ -38,6 +38,7 @@ struct DisplayObject::RenderCache {
         Rect box;                  // bounds in the cached object's space
         uint64_t lastChange = 0;   // the render at which it last changed
         bool moving = false;       // changed on renders running: drawn on its own above the pixels
+        uint64_t settled = 0;      // the render at which it last went back into the pixels (0: never)
         Rect sweep;                // where it has moved while moving, in the cached object's space
         bool inPixels = false;     // drawn into the pixels (otherwise drawn on its own each time)
     };
@@ -129,6 +130,7 @@ struct DisplayObject::RenderCache {
     bool shownAll = true;  // painted whole: not worked out, or too little left out to be worth it
     uint64_t redraws = 0;          // how many times the pixels were drawn whole
     uint64_t repairs = 0;          // how many times parts of them were drawn again
+    uint64_t regionDraws = 0;      // how many regions' pictures were drawn, with the pixels or alone
 };
 
 }  // namespace rt

@@ -199,6 +199,61 @@ TEST(LayerCache, AFadedLayerKeepsItsWheelHiddenUnderAnOpaqueCoverOnceTheWheelTur
     }
 }
 
+TEST(LayerCache, CrumbsComingAndGoingElsewhereLeaveATurningWheelsRegionAsDrawn) {
+    // The wheel turns in place; small pieces are put on the far side of the floor and taken away
+    // again, a change to the layer's list of pieces on every frame.
+    CoveredWheel scene(0x80204080, 0);
+    for (int frame = 1; frame <= 6; ++frame) {
+        scene.step(frame);
+        scene.draw(Matrix::identity(), true);
+    }
+    const uint64_t drawsBefore = scene.layer->renderCache()->regionDraws;
+    const uint64_t redrawsBefore = scene.layer->renderCache()->redraws;
+    int added = 0;
+    for (int frame = 7; frame <= 20; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame % 2 == 1) {
+            scene.layer->addChild(filledRect(90 + frame, 60, 3, 3, 0xFFF0F0F0));
+            ++added;
+        } else {
+            scene.layer->removeChildAt(scene.layer->numChildren() - 1);
+        }
+        scene.step(frame);
+        const auto cached = scene.draw(Matrix::identity(), true);
+        EXPECT_EQ(drawtest::compareImages(*cached, *scene.draw(Matrix::identity(), false), 4).differing, 0);
+    }
+    // At most each crumb's own place is drawn when it comes; the wheel's pictures stay.
+    EXPECT_EQ(added, 7);
+    EXPECT_LE(scene.layer->renderCache()->regionDraws - drawsBefore, 7u);
+    EXPECT_EQ(scene.layer->renderCache()->redraws, redrawsBefore);
+}
+
+TEST(LayerCache, AnAnimalLeapingInBurstsStaysOutOfThePixelsBetweenThem) {
+    // It leaps for four frames, then sits for twelve, four times over: after its first burst it
+    // is taken out of the pixels once and stays out, rather than going back in after each burst
+    // and coming out again.
+    Floor floor;
+    const auto animal = floor.layer->childAt(4);  // the still circle at (90, 40)
+    const auto leap = [&](int frame) {
+        const int phase = frame % 16;
+        if (phase >= 1 && phase <= 4) animal->setY(-3 * phase);
+        if (phase == 5) animal->setY(0);
+    };
+    uint64_t repairsAfterFirst = 0, redrawsAfterFirst = 0;
+    for (int frame = 1; frame <= 64; ++frame) {
+        SCOPED_TRACE(frame);
+        leap(frame);
+        const auto cached = floor.cached(Matrix::identity());
+        EXPECT_EQ(drawtest::compareImages(*cached, *floor.uncached(Matrix::identity()), 4).differing, 0);
+        if (frame == 16) {
+            repairsAfterFirst = floor.layer->renderCache()->repairs;
+            redrawsAfterFirst = floor.redraws();
+        }
+    }
+    EXPECT_LE(floor.layer->renderCache()->repairs - repairsAfterFirst, 1u);
+    EXPECT_EQ(floor.redraws(), redrawsAfterFirst);
+}
+
 TEST(LayerCache, ALayerChangedRightAfterItWasMadeKeepsItsPiecesInThePixels) {
     // A new hole: the layer is first drawn, then its artwork is placed anew on the next frame.
     Floor floor;
