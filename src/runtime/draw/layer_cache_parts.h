@@ -65,6 +65,31 @@ void drawPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, co
 void drawBand(const RenderPass& pass, const DisplayObject& o, Cache& cache, double scale);
 void takeNext(Cache& cache);
 
+// Leaving out of the still pieces what opaque pieces drawn after them cover (layer_cache_cover.cpp).
+
+// Where each still piece still shows in pixels `w` wide drawn through `toPixels` with
+// `layerColor`, over the rows [y0, y1). Only the still pieces marked in `drawn` (all of them when
+// it is empty) are drawn there, and only they cover. A guard keeps the pieces after `after` from
+// covering its rectangle of the pixels: a region's picture below its first moving piece is copied
+// from the pixels half drawn, before those pieces are.
+class Uncovered {
+public:
+    struct Guard {
+        Rect pixels;
+        size_t after;
+    };
+    Uncovered(const Cache& cache, const RenderPass& inner, const Matrix& toPixels, const ColorTransform& layerColor,
+              int w, int y0, int y1, const std::vector<Guard>& guards, const std::vector<bool>& drawn);
+    // Draws the still piece `i` where it shows.
+    void draw(const RenderPass& inner, size_t i, const Matrix& toPixels, const ColorTransform& layerColor,
+              const Cache& cache) const;
+
+private:
+    enum class Seen : uint8_t { All, None, Part };
+    std::vector<Seen> seen_;
+    std::vector<std::vector<Rect>> parts_;  // where a piece seen in part shows, in whole tiles
+};
+
 // Painting the pixels onto the target (layer_cache_paint.cpp).
 
 void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,

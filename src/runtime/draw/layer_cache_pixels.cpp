@@ -1,7 +1,8 @@
-// Drawing a layer cache's pixels: the still pieces into the main picture, whole or again only where
-// they changed, or a band of rows at a time for a new zoom; the regions' pictures of the still
-// pieces around the moving ones; and, once drawn, the opaque part of the pixels and the columns
-// of each band of rows that hold anything, which painting goes by.
+// Drawing a layer cache's pixels: the still pieces into the main picture (each where no opaque
+// piece after it covers it), whole or again only where they changed, or a band of rows at a time
+// for a new zoom; the regions' pictures of the still pieces around the moving ones; and, once
+// drawn, the opaque part of the pixels and the columns of each band of rows that hold anything,
+// which painting goes by.
 
 #include <algorithm>
 #include <cmath>
@@ -285,11 +286,15 @@ bool repairPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, 
     const Matrix fromPixels = cache.toPixels.inverted();
     std::vector<Rect> local;
     for (const Rect& r : rects) local.push_back(fromPixels.applyToRect(grown(r, kPad)));
-    for (const Piece& p : cache.pieces) {
-        if (p.moving) continue;
-        if (std::any_of(local.begin(), local.end(), [&](const Rect& l) { return meet(p.box, l); }))
-            drawPiece(inner, p, cache.toPixels, cache.drawnLook.color);
+    std::vector<bool> drawn(cache.pieces.size(), false);
+    for (size_t i = 0; i < cache.pieces.size(); ++i) {
+        const Piece& p = cache.pieces[i];
+        drawn[i] = !p.moving && std::any_of(local.begin(), local.end(), [&](const Rect& l) { return meet(p.box, l); });
     }
+    const Uncovered uncovered(cache, inner, cache.toPixels, cache.drawnLook.color, w,
+                              static_cast<int>(extent.y), static_cast<int>(extent.bottom()), {}, drawn);
+    for (size_t i = 0; i < cache.pieces.size(); ++i)
+        if (drawn[i]) uncovered.draw(inner, i, cache.toPixels, cache.drawnLook.color, cache);
     cairo_destroy(cr);
     cairo_surface_flush(cache.surface);
     for (const Rect& r : rects) {
@@ -350,10 +355,19 @@ void drawPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, co
     cairo_t* cr = cairo_create(cache.surface);
     if (reused) clear(cr);
     const RenderPass inner = innerPass(pass, o, cr, cache.toPixels, w, h, scale);
+    std::vector<Uncovered::Guard> guards;
+    for (const Cache::Region& r : cache.regions) {
+        int rx = 0, ry = 0, rw = 0, rh = 0;
+        regionPixels(cache, r, rx, ry, rw, rh);
+        guards.push_back({{static_cast<double>(rx), static_cast<double>(ry), static_cast<double>(rw),
+                           static_cast<double>(rh)},
+                          r.moving.front()});
+    }
+    const Uncovered uncovered(cache, inner, cache.toPixels, look.color, w, 0, h, guards, {});
     for (size_t i = 0; i < cache.pieces.size(); ++i) {
         const Piece& p = cache.pieces[i];
         if (!p.moving) {
-            drawPiece(inner, p, cache.toPixels, look.color);
+            uncovered.draw(inner, i, cache.toPixels, look.color, cache);
         } else if (Cache::Region* r = startingAt[i]) {
             int rx = 0, ry = 0, rw = 0, rh = 0;
             regionPixels(cache, *r, rx, ry, rw, rh);
@@ -384,8 +398,9 @@ void drawBand(const RenderPass& pass, const DisplayObject& o, Cache& cache, doub
     cairo_clip(cr);
     RenderPass inner = innerPass(pass, o, cr, next.toPixels, w, h, scale);
     inner.clip = {0, static_cast<double>(top), static_cast<double>(w), static_cast<double>(bottom - top)};
-    for (const Piece& p : cache.pieces)
-        if (!p.moving) drawPiece(inner, p, next.toPixels, next.look.color);
+    const Uncovered uncovered(cache, inner, next.toPixels, next.look.color, w, top, bottom, {}, {});
+    for (size_t i = 0; i < cache.pieces.size(); ++i)
+        if (!cache.pieces[i].moving) uncovered.draw(inner, i, next.toPixels, next.look.color, cache);
     cairo_destroy(cr);
     cairo_surface_flush(s);
     next.rowsDone = bottom;

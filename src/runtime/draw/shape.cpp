@@ -28,4 +28,20 @@ void Shape::drawContent(DrawContext& dc) const {
     if (!graphics_.empty()) paintVectorShape(graphics_.content(), dc);
 }
 
+namespace {
+
+void markOpaqueFills(const VectorShape& shape, const Matrix& toDevice, const ColorTransform& color, TileCover& cover) {
+    for (const ShapePath& path : shape.paths)
+        if (path.fill.kind == Fill::Kind::Solid && (color.apply(path.fill.argb) >> 24) == 255)
+            markCoveredTiles(path.flat, path.rule, toDevice, cover);
+}
+
+}  // namespace
+
+void Shape::markCoveredTiles(const Matrix& toDevice, const ColorTransform& color, const SpriteCache* sprites,
+                             TileCover& cover) const {
+    if (art_ && !(sprites && SpriteCache::mayPicture(artBounds_, toDevice))) markOpaqueFills(*art_, toDevice, color, cover);
+    if (!graphics_.empty()) markOpaqueFills(graphics_.content(), toDevice, color, cover);
+}
+
 }  // namespace rt

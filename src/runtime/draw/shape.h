@@ -9,6 +9,8 @@
 
 namespace rt {
 
+class SpriteCache;
+
 class Shape : public DisplayObject {
 public:
     Shape() = default;
@@ -21,6 +23,11 @@ public:
     Rect contentBounds() const override;
     bool hitContent(Point local, bool exact) const override;
     void drawContent(DrawContext& dc) const override;
+    // Marks the tiles of the device that this shape's solid fills, opaque in `color`, cover
+    // entirely as drawContent draws them through `toDevice`. Art that `sprites` may paint from a
+    // picture is left out: the picture's filter, not the fill, decides its edge pixels.
+    void markCoveredTiles(const Matrix& toDevice, const ColorTransform& color, const SpriteCache* sprites,
+                          TileCover& cover) const;
 
 private:
     std::shared_ptr<const VectorShape> art_;

@@ -86,6 +86,20 @@ void trim(cairo_surface_t*& surface, double& x0, double& y0) {
     y0 += top;
 }
 
+// The scale step a picture is made at for art shown through `m`, and that scale; false when
+// nothing of it shows.
+bool stepFor(const Matrix& m, int& step, double& scale) {
+    const double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    if (!(shown > 0) || !std::isfinite(shown)) return false;
+    step = static_cast<int>(std::ceil(std::log2(shown) * kStepsPerOctave - 1e-9));
+    scale = std::exp2(step / kStepsPerOctave);
+    return true;
+}
+
+bool pictureFits(const Rect& artBounds, double scale) {
+    return (artBounds.width * scale + 2 * kPad) * (artBounds.height * scale + 2 * kPad) <= kMaxPicturePixels;
+}
+
 }  // namespace
 
 size_t SpriteCache::KeyHash::operator()(const Key& k) const {
@@ -186,13 +200,17 @@ SpriteCache::Entry* SpriteCache::pictured(const Key& key, const std::shared_ptr<
     return found;
 }
 
+bool SpriteCache::mayPicture(const Rect& artBounds, const Matrix& toDevice) {
+    int step = 0;
+    double scale = 0;
+    return !artBounds.isEmpty() && stepFor(toDevice, step, scale) && pictureFits(artBounds, scale);
+}
+
 bool SpriteCache::paint(const std::shared_ptr<const VectorShape>& art, const Rect& artBounds, const DrawContext& dc) {
     const Matrix& m = dc.toDevice;
-    const double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-    if (!(shown > 0) || !std::isfinite(shown) || artBounds.isEmpty()) return false;
-    const int step = static_cast<int>(std::ceil(std::log2(shown) * kStepsPerOctave - 1e-9));
-    const double scale = std::exp2(step / kStepsPerOctave);
-    if ((artBounds.width * scale + 2 * kPad) * (artBounds.height * scale + 2 * kPad) > kMaxPicturePixels) return false;
+    int step = 0;
+    double scale = 0;
+    if (artBounds.isEmpty() || !stepFor(m, step, scale) || !pictureFits(artBounds, scale)) return false;
 
     ColorTransform baked = dc.color;
     const double alpha = paintAlpha(baked);

@@ -37,6 +37,9 @@ public:
     // is better drawn from its curves: large on screen, with strokes that keep their screen width,
     // or not asked for often enough yet.
     bool paint(const std::shared_ptr<const VectorShape>& art, const Rect& artBounds, const DrawContext& dc);
+    // Whether art of these bounds shown through `toDevice` is small enough on screen to be painted
+    // from a picture at all; larger art is always drawn from its curves.
+    static bool mayPicture(const Rect& artBounds, const Matrix& toDevice);
     size_t pictures() const { return entries_.size(); }
     size_t heldPixels() const { return held_; }
 

@@ -179,6 +179,86 @@ bool FlatPath::nearOutline(Point p, double distance) const {
     return false;
 }
 
+int TileCover::count() const { return static_cast<int>(std::count(covered.begin(), covered.end(), uint8_t{1})); }
+
+void markCoveredTiles(const FlatPath& flat, FillRule rule, const Matrix& toDevice, TileCover& cover) {
+    if (flat.rings.empty() || cover.cols <= 0 || cover.row1 <= cover.row0 || cover.size <= 0) return;
+    const double t = cover.size;
+    // cairo draws the curves within its own tolerance of them, a tenth of a pixel, and the rings
+    // stray from them by the flattening tolerance times the scale at most.
+    constexpr double kDrawTolerance = 0.1;
+    const double margin = 1 + kDrawTolerance +
+                          kFlattenTolerance * std::sqrt(toDevice.a * toDevice.a + toDevice.b * toDevice.b +
+                                                        toDevice.c * toDevice.c + toDevice.d * toDevice.d);
+    if (!std::isfinite(margin)) return;
+    // Only tiles wholly inside the box can be covered.
+    const Rect box = toDevice.applyToRect(flat.box);
+    const int c0 = std::max(0, static_cast<int>(std::ceil(box.x / t)));
+    const int c1 = std::min(cover.cols, static_cast<int>(std::floor(box.right() / t)));
+    const int r0 = std::max(cover.row0, static_cast<int>(std::ceil(box.y / t)));
+    const int r1 = std::min(cover.row1, static_cast<int>(std::floor(box.bottom() / t)));
+    if (c0 >= c1 || r0 >= r1) return;
+    const int nc = c1 - c0, nr = r1 - r0;
+    std::vector<uint8_t> crossed(static_cast<size_t>(nc) * nr, 0);
+    // Where the edges cross each row of tile centres, and which way they go.
+    std::vector<std::vector<std::pair<double, int>>> crossings(static_cast<size_t>(nr));
+    const auto clampRow = [&](double v) { return std::clamp(static_cast<int>(std::floor(v)), r0 - 1, r1); };
+    const auto clampCol = [&](double v) { return std::clamp(static_cast<int>(std::floor(v)), c0 - 1, c1); };
+    // Marks the tiles that the edge a-b comes within the margin of.
+    const auto markEdge = [&](Point a, Point b) {
+        const int first = std::max(r0, clampRow((std::min(a.y, b.y) - margin) / t));
+        const int last = std::min(r1 - 1, clampRow((std::max(a.y, b.y) + margin) / t));
+        for (int r = first; r <= last; ++r) {
+            double lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+            if (a.y != b.y) {
+                // The part of the edge within the row's tiles, grown by the margin.
+                double s0 = (r * t - margin - a.y) / (b.y - a.y), s1 = ((r + 1) * t + margin - a.y) / (b.y - a.y);
+                if (s0 > s1) std::swap(s0, s1);
+                s0 = std::max(0.0, s0);
+                s1 = std::min(1.0, s1);
+                if (s0 > s1) continue;
+                const double x0 = a.x + (b.x - a.x) * s0, x1 = a.x + (b.x - a.x) * s1;
+                lo = std::min(x0, x1);
+                hi = std::max(x0, x1);
+            }
+            const int from = std::max(c0, clampCol((lo - margin) / t));
+            const int to = std::min(c1 - 1, clampCol((hi + margin) / t));
+            for (int c = from; c <= to; ++c) crossed[static_cast<size_t>(r - r0) * nc + (c - c0)] = 1;
+        }
+    };
+    std::vector<Point> ring;
+    for (const std::vector<Point>& source : flat.rings) {
+        ring.clear();
+        for (const Point& p : source) ring.push_back(toDevice.apply(p));
+        const size_t n = ring.size();
+        for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            const Point a = ring[j], b = ring[i];
+            markEdge(a, b);
+            // Rows whose centre line lies between the ends (half open, as the winding test has it).
+            const int first = std::max(r0, static_cast<int>(std::floor(std::min(a.y, b.y) / t - 0.5)));
+            const int last = std::min(r1 - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) / t - 0.5)));
+            for (int r = first; r <= last; ++r) {
+                const double y = (r + 0.5) * t;
+                if ((a.y <= y) == (b.y <= y)) continue;
+                crossings[static_cast<size_t>(r - r0)].push_back(
+                    {a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), b.y > a.y ? 1 : -1});
+            }
+        }
+    }
+    for (int r = r0; r < r1; ++r) {
+        auto& row = crossings[static_cast<size_t>(r - r0)];
+        std::sort(row.begin(), row.end());
+        int wn = 0;
+        size_t k = 0;
+        for (int c = c0; c < c1; ++c) {
+            const double x = (c + 0.5) * t;
+            for (; k < row.size() && row[k].first < x; ++k) wn += row[k].second;
+            const bool inside = rule == FillRule::EvenOdd ? (wn & 1) != 0 : wn != 0;
+            if (inside && !crossed[static_cast<size_t>(r - r0) * nc + (c - c0)]) cover.set(c, r);
+        }
+    }
+}
+
 Rect VectorShape::bounds() const {
     Rect out;
     bool any = false;

@@ -4,6 +4,7 @@
 // bounding box for hit tests and bounds; drawing uses the curves themselves at the tolerance of the
 // picture, which covers the same pixels within a fraction of one.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -63,6 +64,30 @@ struct FlatPath {
     // Within `distance` of any edge of the filled outline (every ring closed).
     bool nearOutline(Point p, double distance) const;
 };
+
+// Square tiles of device pixels, `size` a side, columns [0, cols) by rows [row0, row1), and which
+// of them something opaque covers entirely: whatever was drawn there before it no longer shows.
+struct TileCover {
+    int size = 32;
+    int cols = 0, row0 = 0, row1 = 0;
+    std::vector<uint8_t> covered;  // row by row from row0; 1 where covered
+
+    TileCover() = default;
+    TileCover(int size, int cols, int row0, int row1)
+        : size(size), cols(cols), row0(row0), row1(row1),
+          covered(static_cast<size_t>(std::max(0, cols)) * std::max(0, row1 - row0), 0) {}
+    bool at(int col, int row) const {
+        return col >= 0 && col < cols && row >= row0 && row < row1 &&
+               covered[static_cast<size_t>(row - row0) * cols + col] != 0;
+    }
+    void set(int col, int row) { covered[static_cast<size_t>(row - row0) * cols + col] = 1; }
+    int count() const;
+};
+
+// Marks the tiles that the area `flat` fills by `rule`, mapped by `toDevice`, covers with full
+// antialiasing coverage: no edge comes within a pixel of the tile (more where the rings stray from
+// the curves further than that on the device) and the tile's centre is inside.
+void markCoveredTiles(const FlatPath& flat, FillRule rule, const Matrix& toDevice, TileCover& cover);
 
 struct ShapePath {
     std::vector<PathCommand> commands;

@@ -1,5 +1,5 @@
-// Flattening, fills with holes under both fill rules, and strokes as bands: the geometry that both
-// drawing and hit tests use.
+// Flattening, fills with holes under both fill rules, strokes as bands, and the tiles a fill covers
+// entirely: the geometry that drawing and hit tests use.
 
 #include <gtest/gtest.h>
 
@@ -186,6 +186,63 @@ TEST(VectorShapes, BoundsWidenByHalfTheStrokeAndHitsCoverFillsAndStrokes) {
     EXPECT_FALSE(shape.containsPoint({70, 20}));
     EXPECT_TRUE(VectorShape{}.bounds().isEmpty());
     EXPECT_FALSE(VectorShape{}.containsPoint({0, 0}));
+}
+
+std::vector<PathCommand> rectangle(double x, double y, double w, double h) {
+    return {move(x, y), line(x + w, y), line(x + w, y + h), line(x, y + h), close()};
+}
+
+TEST(CoveredTiles, TilesClearOfEveryEdgeByAPixelWithTheirCentreInside) {
+    // 32 px tiles; a tile counts when no edge comes within 1.13 px of it (the antialiased pixel
+    // and what the curves may stray) and its centre is filled.
+    const auto concat = [](std::vector<PathCommand> a, const std::vector<PathCommand>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* name;
+        std::vector<PathCommand> commands;
+        FillRule rule;
+        Matrix toDevice;
+        int cols, rows;
+        int expected;
+    };
+    const Case cases[] = {
+        // Columns 1 to 3 and rows 1 and 2 lie wholly inside, the edges 10 px or more from them.
+        {"a rectangle", rectangle(10, 10, 128, 96), FillRule::NonZero, Matrix::identity(), 8, 8, 6},
+        {"edges a pixel off the tiles", rectangle(31, 31, 66, 66), FillRule::NonZero, Matrix::identity(), 8, 8, 0},
+        {"edges two pixels off the tiles", rectangle(30, 30, 68, 68), FillRule::NonZero, Matrix::identity(), 8, 8, 4},
+        {"doubled in size", rectangle(10, 10, 128, 96), FillRule::NonZero, Matrix::scaling(2, 2), 10, 8, 35},
+        // A circle of radius 100 about (128, 128): the tiles whose corners are all inside it.
+        {"a circle", circle(100), FillRule::NonZero, Matrix::translation(128, 128), 8, 8, 16},
+        {"a square turned 45 degrees", rectangle(-80, -80, 160, 160), FillRule::NonZero,
+         Matrix::rotationDegrees(45).then(Matrix::translation(128, 128)), 8, 8, 12},
+        // A frame 320 px square with a 128 px hole: the hole's four inner tiles are filled only
+        // under the non-zero rule (both rings wind the same way).
+        {"a frame, even-odd", concat(rectangle(0, 0, 320, 320), rectangle(96, 96, 128, 128)), FillRule::EvenOdd,
+         Matrix::identity(), 10, 10, 28},
+        {"a frame, non-zero", concat(rectangle(0, 0, 320, 320), rectangle(96, 96, 128, 128)), FillRule::NonZero,
+         Matrix::identity(), 10, 10, 32},
+        {"partly off the grid", rectangle(10, 10, 128, 96), FillRule::NonZero, Matrix::translation(-64, 0), 8, 8, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShapePath path = flattened(c.commands, c.rule);
+        TileCover cover(32, c.cols, 0, c.rows);
+        markCoveredTiles(path.flat, c.rule, c.toDevice, cover);
+        EXPECT_EQ(cover.count(), c.expected);
+    }
+}
+
+TEST(CoveredTiles, OnlyTheRowsAskedForAreMarked) {
+    const ShapePath path = flattened(rectangle(10, 10, 128, 96));
+    TileCover cover(32, 8, 2, 4);  // rows 2 and 3 only
+    markCoveredTiles(path.flat, FillRule::EvenOdd, Matrix::identity(), cover);
+    EXPECT_EQ(cover.count(), 3);  // row 2; row 3 reaches below the rectangle's edge at 106
+    EXPECT_TRUE(cover.at(1, 2));
+    EXPECT_TRUE(cover.at(3, 2));
+    EXPECT_FALSE(cover.at(4, 2));
+    EXPECT_FALSE(cover.at(1, 1));  // outside the rows held
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+// Leaving out of a layer cache's still pieces what opaque pieces drawn after them cover. Floors
+// stack over one another, and each floor's green would otherwise be filled in full where the
+// greens above hide it.
+//
+// The pixels are cut into square tiles. An opaque piece covers a tile when its solid, opaque fills
+// leave no antialiased edge in it: whatever is drawn there before it no longer shows. Walking the
+// pieces from the last drawn back, each is drawn only where nothing after it covers, clipped to
+// whole tiles (so cairo clips by region), or not at all when it is covered everywhere it reaches.
+// The pixels it does draw are the same as without covers, and the ones it leaves out are painted
+// over opaquely anyway, so the picture is the same.
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/draw/layer_cache_parts.h"
+#include "runtime/draw/shape.h"
+
+namespace rt {
+
+namespace {
+
+constexpr int kTile = 32;  // device pixels a side
+// A piece is clipped this many pixels into the covered tiles around where it shows: cairo's
+// antialiasing of an edge just inside a clip can differ a little from that of the same edge
+// unclipped, and what it draws in the covered tiles is painted over anyway.
+constexpr int kSeam = 2;
+
+// The tiles [c0, c1) x [r0, r1) of `tiles` that a rectangle of pixels meets.
+void tilesOf(const Rect& px, const TileCover& tiles, int& c0, int& r0, int& c1, int& r1) {
+    c0 = std::clamp(static_cast<int>(std::floor(px.x / kTile)), 0, tiles.cols);
+    c1 = std::clamp(static_cast<int>(std::ceil(px.right() / kTile)), 0, tiles.cols);
+    r0 = std::clamp(static_cast<int>(std::floor(px.y / kTile)), tiles.row0, tiles.row1);
+    r1 = std::clamp(static_cast<int>(std::ceil(px.bottom() / kTile)), tiles.row0, tiles.row1);
+}
+
+// The still piece's shape when it can cover anything: drawn as a shape (no mask), and at least a
+// tile wide and high on the pixels.
+const Shape* coverOf(const Piece& p, const Rect& px) {
+    if (p.moving || p.contentOnly || px.width < kTile || px.height < kTile) return nullptr;
+    const auto* shape = dynamic_cast<const Shape*>(p.object);
+    return shape && !shape->mask() ? shape : nullptr;
+}
+
+}  // namespace
+
+Uncovered::Uncovered(const Cache& cache, const RenderPass& inner, const Matrix& toPixels,
+                     const ColorTransform& layerColor, int w, int y0, int y1, const std::vector<Guard>& guards,
+                     const std::vector<bool>& drawn)
+    : seen_(cache.pieces.size(), Seen::All), parts_(cache.pieces.size()) {
+    const int cols = (std::max(0, w) + kTile - 1) / kTile;
+    const int row0 = std::max(0, y0) / kTile, row1 = (std::max(0, y1) + kTile - 1) / kTile;
+    if (cols == 0 || row1 <= row0) return;
+    TileCover after(kTile, cols, row0, row1);  // covered by the pieces drawn after the one at hand
+    TileCover own(kTile, cols, row0, row1);
+    bool anyCover = false;
+    for (size_t i = cache.pieces.size(); i-- > 0;) {
+        const Piece& p = cache.pieces[i];
+        if (p.moving || (!drawn.empty() && !drawn[i])) continue;
+        const Rect px = toPixels.applyToRect(p.box);
+        if (anyCover) {
+            int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+            tilesOf(grown(px, kPad + 1), after, c0, r0, c1, r1);
+            int covered = 0;
+            for (int r = r0; r < r1; ++r)
+                for (int c = c0; c < c1; ++c) covered += after.at(c, r) ? 1 : 0;
+            if (covered > 0 && covered == (c1 - c0) * (r1 - r0)) {
+                seen_[i] = Seen::None;
+            } else if (covered > 0) {
+                // Runs of open tiles, row by row; cairo's region merges the rows that match.
+                cairo_region_t* open = cairo_region_create();
+                for (int r = r0; r < r1; ++r) {
+                    for (int c = c0; c < c1;) {
+                        if (after.at(c, r)) {
+                            ++c;
+                            continue;
+                        }
+                        const int from = c;
+                        while (c < c1 && !after.at(c, r)) ++c;
+                        const cairo_rectangle_int_t run{from * kTile - kSeam, r * kTile - kSeam,
+                                                        (c - from) * kTile + 2 * kSeam, kTile + 2 * kSeam};
+                        cairo_region_union_rectangle(open, &run);
+                    }
+                }
+                const int n = cairo_region_num_rectangles(open);
+                for (int k = 0; k < n; ++k) {
+                    cairo_rectangle_int_t rect;
+                    cairo_region_get_rectangle(open, k, &rect);
+                    parts_[i].push_back({static_cast<double>(rect.x), static_cast<double>(rect.y),
+                                         static_cast<double>(rect.width), static_cast<double>(rect.height)});
+                }
+                cairo_region_destroy(open);
+                seen_[i] = Seen::Part;
+            }
+        }
+        const Shape* shape = coverOf(p, px);
+        if (!shape) continue;
+        std::fill(own.covered.begin(), own.covered.end(), uint8_t{0});
+        shape->markCoveredTiles(p.toLayer.then(toPixels), layerColor.composedOver(p.color), inner.sprites, own);
+        for (const Guard& g : guards) {
+            if (i <= g.after) continue;
+            int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+            tilesOf(grown(g.pixels, 1), own, c0, r0, c1, r1);
+            for (int r = r0; r < r1; ++r)
+                std::fill_n(own.covered.begin() + static_cast<std::ptrdiff_t>(r - row0) * cols + c0, c1 - c0, uint8_t{0});
+        }
+        for (size_t k = 0; k < own.covered.size(); ++k) {
+            if (!own.covered[k]) continue;
+            after.covered[k] = 1;
+            anyCover = true;
+        }
+    }
+}
+
+void Uncovered::draw(const RenderPass& inner, size_t i, const Matrix& toPixels, const ColorTransform& layerColor,
+                     const Cache& cache) const {
+    const Piece& p = cache.pieces[i];
+    if (seen_[i] == Seen::None) return;
+    if (seen_[i] == Seen::All) {
+        drawPiece(inner, p, toPixels, layerColor);
+        return;
+    }
+    cairo_t* cr = inner.cr;
+    cairo_save(cr);
+    const cairo_antialias_t antialias = cairo_get_antialias(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_new_path(cr);
+    Rect extent = parts_[i].front();
+    for (const Rect& r : parts_[i]) {
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        extent = both(extent, r);
+    }
+    cairo_clip(cr);
+    cairo_set_antialias(cr, antialias);
+    RenderPass part = inner;
+    part.clip = intersectionOf(inner.clip, extent);
+    if (!part.clip.isEmpty()) drawPiece(part, p, toPixels, layerColor);
+    cairo_restore(cr);
+}
+
+}  // namespace rt
