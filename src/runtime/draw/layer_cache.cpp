@@ -9,9 +9,12 @@
 // green). The subtree is walked down to its drawn pieces every render; a piece that changes on
 // renders running is "moving" and is left out of the pixels. Around the moving pieces the cache
 // keeps regions: small pictures of the still pieces below, between and above them, painted with
-// the moving pieces drawn between, while the main picture is painted everywhere else. Where still
-// pieces change (one starts moving or settles, is added, taken away or changed) only those places
-// of the pixels are drawn again, with the regions they reach, while they are a small part of it.
+// the moving pieces drawn between, while the main picture is painted everywhere else. A moving
+// piece that nothing drawn after it reaches (sparks, an animal over the ground) needs no region:
+// it is drawn over the whole layer. Where still pieces change (one starts moving or settles, is
+// added, taken away or changed) only those places of the pixels are drawn again, with the regions
+// they reach, while they are a small part of it; moving pieces coming and going within a region
+// leave its pictures as they are.
 //
 // A zoom is served from the same pixels while the shown scale stays within a range of the drawn
 // one; past it the pixels are drawn again, with room to zoom on, a band of rows a frame for a large
@@ -90,6 +93,19 @@ bool fits(const RenderPass& pass, const Cache::Look& drawn, const Rect& area, bo
     return needed.isEmpty() || holds(area, needed);
 }
 
+// Paints the pixels with the regions, then the moving pieces drawn on top of the layer, where they
+// reach what is being drawn.
+void paintAll(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
+              double alpha) {
+    paint(pass, cache, toDevice, color, alpha);
+    const Rect reach = grown(pass.clip, kPad + 1);
+    for (const size_t i : cache.onTop) {
+        const Piece& p = cache.pieces[i];
+        const Rect bounds = p.contentOnly ? p.object->contentBounds() : p.object->bounds(nullptr);
+        if (meet(p.toLayer.then(toDevice).applyToRect(bounds), reach)) drawPiece(pass, p, toDevice, color);
+    }
+}
+
 bool serves(const RenderPass& pass, const Cache& cache, const Cache::Look& want, const Matrix& toDevice) {
     return cache.redraws > 0 &&
            fits(pass, cache.drawnLook, cache.area, cache.whole, want, toDevice, kLeastRatio, kMostRatio);
@@ -164,14 +180,14 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
                 std::swap(cache->pieces[m.index].toLayer, m.toLayer);
                 std::swap(cache->pieces[m.index].color, m.color);
             }
-            paint(pass, *cache, toDevice, color, alpha);
+            paintAll(pass, *cache, toDevice, color, alpha);
             for (Moved& m : moved) {
                 std::swap(cache->pieces[m.index].toLayer, m.toLayer);
                 std::swap(cache->pieces[m.index].color, m.color);
             }
             return true;
         }
-        paint(pass, *cache, toDevice, color, alpha);
+        paintAll(pass, *cache, toDevice, color, alpha);
         return true;
     }
     if (!cache) {
@@ -238,7 +254,7 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
             std::count_if(cache->regions.begin(), cache->regions.end(), [](const Cache::Region& r) { return !r.drawn; }));
         drawRegions(pass, o, *cache, look, scale, false);
     }
-    paint(pass, *cache, toDevice, color, alpha);
+    paintAll(pass, *cache, toDevice, color, alpha);
     return true;
 }
 

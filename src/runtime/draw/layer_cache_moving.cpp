@@ -2,7 +2,8 @@
 // render and each is matched with what the cache knew of it: one that changes on renders running
 // is moving and is left out of the pixels, one that holds still long enough goes back in, and the
 // places where still pieces changed are noted to be drawn again. The moving pieces are grouped into
-// regions whose areas don't meet.
+// regions whose areas don't meet, but for those drawn on top of the layer; a region keeps its
+// pictures while moving pieces come into it or go, where that leaves them showing what they did.
 
 #include <algorithm>
 #include <unordered_map>
@@ -85,6 +86,89 @@ bool samePlace(const Piece& a, const Piece& b) {
     return a.revision == b.revision && a.toLayer == b.toLayer && a.color == b.color;
 }
 
+// One picture of a region holding what `below` and then `above` hold (either may hold nothing).
+Cache::Pixels joined(Cache::Pixels below, Cache::Pixels above) {
+    if (!above.surface) return below;
+    if (!below.surface) return above;
+    const int bw = cairo_image_surface_get_width(below.surface), bh = cairo_image_surface_get_height(below.surface);
+    const int aw = cairo_image_surface_get_width(above.surface), ah = cairo_image_surface_get_height(above.surface);
+    const int x0 = std::min(below.x, above.x), y0 = std::min(below.y, above.y);
+    const int x1 = std::max(below.x + bw, above.x + aw), y1 = std::max(below.y + bh, above.y + ah);
+    Cache::Pixels both;
+    both.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+    both.x = x0;
+    both.y = y0;
+    both.opaque = below.opaque || above.opaque;
+    cairo_t* cr = cairo_create(both.surface);
+    cairo_set_source_surface(cr, below.surface, below.x - x0, below.y - y0);
+    cairo_paint(cr);
+    cairo_set_source_surface(cr, above.surface, above.x - x0, above.y - y0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(both.surface);
+    return both;
+}
+
+// Counts the pieces of a region anew after the layer's list changed: `movedTo` gives where each
+// piece before is now, or none. A moving piece that went leaves nothing in the pictures, so the
+// pictures on either side of it become one.
+void renumber(Cache::Region& r, const std::vector<size_t>& movedTo) {
+    constexpr size_t kGone = static_cast<size_t>(-1);
+    for (size_t k = r.moving.size(); k-- > 0;) {
+        const size_t to = movedTo[r.moving[k]];
+        if (to != kGone) {
+            r.moving[k] = to;
+            continue;
+        }
+        r.moving.erase(r.moving.begin() + static_cast<std::ptrdiff_t>(k));
+        if (r.drawn && r.groups.size() > k + 1) {
+            r.groups[k] = joined(std::move(r.groups[k]), std::move(r.groups[k + 1]));
+            r.groups.erase(r.groups.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        }
+    }
+}
+
+// Whether the still pieces from `from` to `to` (exclusive) hold anything within `area`.
+bool stillWithin(const Cache& cache, size_t from, size_t to, const Rect& area) {
+    for (size_t i = from; i < to; ++i)
+        if (!cache.pieces[i].moving && meet(cache.pieces[i].box, area)) return true;
+    return false;
+}
+
+// Takes the pictures of a region drawn before for `fresh` when they serve it: its area holds the
+// new one's, and the moving pieces are the old ones and some more, none of which is in the
+// pictures (a piece still when they were drawn and moving now is among the places drawn again,
+// which takes the region's pictures with it). A picture that a newcomer splits keeps what it
+// holds on the side where the still pieces are, and one holding still pieces on both sides of it
+// must be drawn again.
+bool reuse(const Cache& cache, Cache::Region& fresh, Cache::Region& old) {
+    if (!old.drawn || old.moving.empty() || old.groups.size() != old.moving.size() + 1 || !holds(old.area, fresh.area))
+        return false;
+    if (!std::includes(fresh.moving.begin(), fresh.moving.end(), old.moving.begin(), old.moving.end())) return false;
+    std::vector<Cache::Pixels> groups(fresh.moving.size() + 1);
+    size_t k = 0;  // the old picture the new ones are cut from
+    size_t from = 0;
+    bool taken = false;  // whether old picture k went to a new one already
+    for (size_t g = 0; g <= fresh.moving.size(); ++g) {
+        const size_t to = g == fresh.moving.size() ? cache.pieces.size() : fresh.moving[g];
+        if (stillWithin(cache, from, to, old.area)) {
+            if (taken) return false;
+            groups[g] = std::move(old.groups[k]);
+            taken = true;
+        }
+        if (k < old.moving.size() && to == old.moving[k]) {
+            ++k;
+            taken = false;
+        }
+        from = to + 1;
+    }
+    fresh.groups = std::move(groups);
+    fresh.area = old.area;
+    fresh.drawn = true;
+    old.drawn = false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<Piece> gather(const DisplayObject& o, size_t expected) {
@@ -138,7 +222,7 @@ void track(Cache& cache, std::vector<Piece>& now) {
         for (size_t i = 0; i < before.size(); ++i)
             if (!before[i].contentOnly) index.emplace(before[i].object, i);
         kept.assign(before.size(), false);
-        movedTo.assign(before.size(), 0);
+        movedTo.assign(before.size(), static_cast<size_t>(-1));
     }
     const auto changed = [&](const Rect& box) { cache.dirty.push_back(box); };
     size_t lastKept = 0;  // one past the index before of the last piece that stays
@@ -152,7 +236,10 @@ void track(Cache& cache, std::vector<Piece>& now) {
             old = &before[i];
         } else if (!p.contentOnly) {
             const auto it = index.find(p.object);
-            if (it != index.end()) {
+            // A moving piece put back later in the order (a particle taken from its pool again)
+            // went and came anew: it is in none of the pictures, wherever it was.
+            const bool backAgain = it != index.end() && it->second + 1 <= lastKept && before[it->second].moving;
+            if (it != index.end() && !backAgain) {
                 old = &before[it->second];
                 kept[it->second] = true;
                 movedTo[it->second] = i;
@@ -206,20 +293,13 @@ void track(Cache& cache, std::vector<Piece>& now) {
         }
     }
     if (!sameList) {
+        // A moving piece that goes leaves the still ones as they were.
         for (size_t i = 0; i < before.size(); ++i)
-            if (!kept[i]) changed(before[i].box);
+            if (!kept[i] && !before[i].moving) changed(before[i].box);
         if (!inOrder) cache.dirtyAll = true;  // pieces that stay were drawn in another order
-        // A region whose moving pieces all stay keeps its pictures: still pieces that came or went
-        // within it are among the places drawn again, and those take its pictures with them.
-        for (Cache::Region& r : cache.regions) {
-            for (size_t& i : r.moving) {
-                if (!kept[i]) {
-                    r.drawn = false;
-                    break;
-                }
-                i = movedTo[i];
-            }
-        }
+        // The regions keep their pictures: still pieces that came or went within one are among
+        // the places drawn again, and those take its pictures with them.
+        for (Cache::Region& r : cache.regions) renumber(r, movedTo);
     }
     cache.pieces = std::move(now);
     cache.moving.clear();
@@ -236,11 +316,31 @@ double movingShare(const Cache& cache) {
     return covered / (whole.width * whole.height);
 }
 
-// Groups the moving pieces into regions whose areas don't meet. Bumps the region version when
-// the grouping differs from the one the pixels were drawn with.
+// Groups the moving pieces into regions whose areas don't meet, but for those that nothing drawn
+// after them reaches (sparks above a layer, an animal drawn over the ground): these are drawn on
+// top of the layer, which shows the same as drawing them in their places. Bumps the region version
+// when the grouping differs from the one the pixels were drawn with.
 void placeRegions(Cache& cache, double unitsPerPixel) {
+    // From the last piece back: the places of the pieces after this one that are not on top.
+    const double pad = (kPad + 1) * unitsPerPixel;
+    std::vector<Rect> after;
+    std::vector<bool> onTop(cache.pieces.size(), false);
+    for (size_t i = cache.pieces.size(); i-- > 0;) {
+        const Piece& p = cache.pieces[i];
+        const Rect room = grown(p.moving ? p.sweep : p.box, pad);
+        if (p.moving && std::none_of(after.begin(), after.end(), [&](const Rect& a) { return meet(a, room); })) {
+            onTop[i] = true;
+            continue;
+        }
+        if (p.box.width > 0 || p.box.height > 0 || p.moving) after.push_back(room);
+    }
+    cache.onTop.clear();
     std::vector<Cache::Region> next;
     for (const size_t i : cache.moving) {
+        if (onTop[i]) {
+            cache.onTop.push_back(i);
+            continue;
+        }
         Cache::Region r;
         r.area = grown(cache.pieces[i].sweep, kRegionPad * unitsPerPixel);
         r.moving.push_back(i);
@@ -266,7 +366,8 @@ void placeRegions(Cache& cache, double unitsPerPixel) {
     bool same = next.size() == cache.regions.size();
     for (size_t i = 0; same && i < next.size(); ++i) same = sameRegion(next[i], cache.regions[i]);
     if (same) return;
-    // A region that stays as it was keeps its pictures.
+    // A region that stays as it was keeps its pictures, and so does one whose moving pieces came
+    // or went within where it was (sparks about a wheel), as long as it doesn't reach another.
     for (Cache::Region& r : next) {
         for (Cache::Region& old : cache.regions) {
             if (!old.drawn || !sameRegion(r, old)) continue;
@@ -274,6 +375,16 @@ void placeRegions(Cache& cache, double unitsPerPixel) {
             r.drawn = true;
             old.drawn = false;
             break;
+        }
+    }
+    for (size_t a = 0; a < next.size(); ++a) {
+        Cache::Region& r = next[a];
+        if (r.drawn) continue;
+        for (Cache::Region& old : cache.regions) {
+            if (!old.drawn || !holds(old.area, r.area)) continue;
+            bool alone = true;
+            for (size_t b = 0; b < next.size() && alone; ++b) alone = b == a || !meet(old.area, next[b].area);
+            if (alone && reuse(cache, r, old)) break;
         }
     }
     cache.regions = std::move(next);

@@ -103,6 +103,9 @@ struct DisplayObject::RenderCache {
     std::vector<Region> regions;
     std::vector<Piece> pieces;     // in drawing order, as of the last render
     std::vector<size_t> moving;    // the indices of the moving pieces among them
+    // Those of them drawn over the whole layer, in drawing order, as nothing drawn after them
+    // reaches where they move about: they need no region.
+    std::vector<size_t> onTop;
     uint64_t renders = 0;          // renders that used this cache
     uint64_t stillVersion = 0;     // grows whenever a still piece, or which pieces are still, changes
     uint64_t regionVersion = 0;    // grows whenever the regions change

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "draw_fixtures.h"
 #include "image_compare.h"
@@ -252,6 +253,71 @@ TEST(LayerCache, AnAnimalLeapingInBurstsStaysOutOfThePixelsBetweenThem) {
     }
     EXPECT_LE(floor.layer->renderCache()->repairs - repairsAfterFirst, 1u);
     EXPECT_EQ(floor.redraws(), redrawsAfterFirst);
+}
+
+TEST(LayerCache, SparksDrawnAfterEverythingElseShowOnTopWithoutRegionsOfTheirOwn) {
+    // Sparks rise over the whole floor, the wheel and its cover included, each for four frames;
+    // nothing is drawn after them, so they need no room kept for them in the pictures. They come
+    // from a pool: the oldest is taken off and put on again where a new one starts.
+    for (const double scale : {1.0, 1.3}) {
+        SCOPED_TRACE(scale);
+        CoveredWheel scene(0x80204080, 0);
+        const Matrix view = Matrix::scaling(scale, scale);
+        for (int frame = 1; frame <= 6; ++frame) {
+            scene.step(frame);
+            scene.draw(view, true);
+        }
+        const int still = scene.layer->numChildren();
+        const uint64_t drawsBefore = scene.layer->renderCache()->regionDraws;
+        const uint64_t redrawsBefore = scene.layer->renderCache()->redraws;
+        std::vector<std::shared_ptr<Shape>> pool;
+        for (int i = 0; i < 4; ++i) pool.push_back(filledCircle(0, 0, 3, 0xFFF0E040));
+        for (int frame = 7; frame <= 30; ++frame) {
+            SCOPED_TRACE(frame);
+            const auto& spark = pool[frame % 4];
+            if (spark->parent()) scene.layer->removeChild(*spark);
+            spark->setPosition(20 + (frame * 17) % 90, 65);
+            scene.layer->addChild(spark);
+            for (int i = still; i < scene.layer->numChildren(); ++i) {
+                auto spark = scene.layer->childAt(i);
+                spark->setY(spark->y() - 5);
+            }
+            scene.step(frame);
+            const auto cached = scene.draw(view, true);
+            const drawtest::ImageDiff d = drawtest::compareImages(*cached, *scene.draw(view, false), 4);
+            EXPECT_EQ(d.differing, 0) << "worst channel difference " << d.worst;
+            EXPECT_EQ(scene.layer->renderCache()->regions.size(), 1u);  // the wheel's
+        }
+        EXPECT_EQ(scene.layer->renderCache()->onTop.size(), 4u);
+        EXPECT_EQ(scene.layer->renderCache()->regionDraws, drawsBefore);
+        EXPECT_EQ(scene.layer->renderCache()->redraws, redrawsBefore);
+    }
+}
+
+TEST(LayerCache, ASparkUnderTheCoverComesIntoTheWheelsRegionAndGoesWithoutItsPicturesDrawnAgain) {
+    // The spark is drawn between the wheel and the translucent cover above it, inside the room
+    // kept for the wheel: it takes a place among the region's moving pieces, and the pictures on
+    // either side of it are those drawn before.
+    CoveredWheel scene(0x80204080, 0);
+    for (int frame = 1; frame <= 6; ++frame) {
+        scene.step(frame);
+        scene.draw(Matrix::identity(), true);
+    }
+    const uint64_t drawsBefore = scene.layer->renderCache()->regionDraws;
+    for (int frame = 7; frame <= 16; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame == 8) scene.layer->addChildAt(filledRect(34, 36, 2, 2, 0xFFF0E040), 2);
+        if (frame > 8 && frame < 14) scene.layer->childAt(2)->setY((frame - 8) * 0.5);
+        if (frame == 14) scene.layer->removeChildAt(2);
+        scene.step(frame);
+        const auto cached = scene.draw(Matrix::identity(), true);
+        const drawtest::ImageDiff d = drawtest::compareImages(*cached, *scene.draw(Matrix::identity(), false), 4);
+        EXPECT_EQ(d.differing, 0) << "worst channel difference " << d.worst;
+        const auto& regions = scene.layer->renderCache()->regions;
+        ASSERT_EQ(regions.size(), 1u);
+        EXPECT_EQ(regions[0].moving.size(), frame >= 8 && frame < 14 ? 2u : 1u);
+    }
+    EXPECT_EQ(scene.layer->renderCache()->regionDraws, drawsBefore);
 }
 
 TEST(LayerCache, ALayerChangedRightAfterItWasMadeKeepsItsPiecesInThePixels) {
