@@ -238,6 +238,9 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
     if (redraw && !chooseArea(pass, o, {drawn.a, drawn.b, drawn.c, drawn.d, 0, 0}, toDevice, cache->area, cache->whole))
         return false;
     const Cache::Look& look = redraw ? drawn : cache->drawnLook;
+    // Pixels drawn anew take new pictures for every region, each only as large as it is now.
+    if (redraw)
+        for (Cache::Region& r : cache->regions) r.drawn = false;
     placeRegions(*cache, 1 / std::sqrt(std::max(1e-12, std::abs(look.a * look.d - look.b * look.c))));
     for (Cache::Region& r : cache->regions) {
         int x = 0, y = 0, w = 0, h = 0;

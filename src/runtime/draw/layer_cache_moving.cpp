@@ -6,6 +6,7 @@
 // pictures while moving pieces come into it or go, where that leaves them showing what they did.
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "runtime/draw/layer_cache_parts.h"
@@ -25,6 +26,10 @@ constexpr uint64_t kRecent = 90, kSettleAgain = 60;
 // would cost drawing its place again once it moves, and again when it goes.
 constexpr double kSmallArrival = 0.01;
 constexpr double kRegionPad = 3;  // pixels around a region beyond where its moving pieces have been
+// Renders over which a moving piece's travel is gathered; the room kept for it is cut down to its
+// travel over the last two such spans once it has become more than kMostRoom times as large.
+constexpr uint64_t kTravelSpan = 30;
+constexpr double kMostRoom = 4;
 
 Piece pieceOf(const DisplayObject& o, bool contentOnly, const Matrix& toLayer, const ColorTransform& color,
               const Matrix& parentToLayer, const ColorTransform& parentColor) {
@@ -79,7 +84,30 @@ bool walk(const DisplayObject& o, Visit&& visit) {
 // both places would make its region's pictures as large as the layer between them.
 Rect sweepAfter(const Rect& seen, const Rect& now) {
     const Rect over = meet(seen, now) ? both(seen, now) : now;
-    return grown(over, std::max(over.width, over.height) * 0.25);
+    // A quarter of its size across: a long, thin piece gets as much room on its long sides as
+    // on its short ones, but not as much as its length.
+    return grown(over, std::sqrt(over.width * over.height) * 0.25);
+}
+
+double areaOf(const Rect& r) { return r.width * r.height; }
+
+// Where a moving piece has been lately, `render` being now.
+void travelled(Piece& p, uint64_t render) {
+    if (render - p.travelSince >= kTravelSpan) {
+        p.travelBefore = p.travel;
+        p.travel = p.box;
+        p.travelSince = render;
+    } else {
+        p.travel = both(p.travel, p.box);
+    }
+}
+
+// A piece that starts moving now, from `was`.
+void startTravel(Piece& p, const Rect& was, uint64_t render) {
+    p.travelBefore = was;
+    p.travel = p.box;
+    p.travelSince = render;
+    p.sweep = sweepAfter(was, p.box);
 }
 
 bool samePlace(const Piece& a, const Piece& b) {
@@ -251,7 +279,7 @@ void track(Cache& cache, std::vector<Piece>& now) {
             if (arrivalsMove && p.box.width * p.box.height <= kSmallArrival * layerArea) {
                 p.moving = true;
                 p.lastChange = render;
-                p.sweep = sweepAfter(p.box, p.box);
+                startTravel(p, p.box, render);
                 ++cache.regionVersion;
                 continue;
             }
@@ -264,6 +292,9 @@ void track(Cache& cache, std::vector<Piece>& now) {
         p.lastChange = old->lastChange;
         p.moving = old->moving;
         p.sweep = old->sweep;
+        p.travel = old->travel;
+        p.travelBefore = old->travelBefore;
+        p.travelSince = old->travelSince;
         p.settled = old->settled;
         if (!samePlace(*old, p)) {
             const bool burst = old->settled > 0 && render - old->settled <= kRecent;
@@ -271,12 +302,21 @@ void track(Cache& cache, std::vector<Piece>& now) {
                 // It changed last time too: from now on it is drawn on its own, and it gets room
                 // to move about in before its region has to grow.
                 p.moving = true;
-                p.sweep = sweepAfter(old->box, p.box);
+                startTravel(p, old->box, render);
                 ++cache.stillVersion;
                 changed(old->box);
             } else if (p.moving) {
+                // Out of its room, it gets room again about where it has been lately; so too
+                // when the room has grown far larger than that (a ball that rolled across the
+                // floor and now rocks at rest), so that its region's pictures stay small.
+                const Rect lately = both(p.travelBefore, p.travel);
+                travelled(p, render);
+                const Rect recent = sweepAfter(both(p.travelBefore, p.travel), p.box);
                 if (!holds(p.sweep, p.box)) {
-                    p.sweep = sweepAfter(p.sweep, p.box);
+                    p.sweep = sweepAfter(lately, p.box);
+                    ++cache.regionVersion;
+                } else if (p.travelSince == render && areaOf(p.sweep) > kMostRoom * areaOf(recent)) {
+                    p.sweep = recent;
                     ++cache.regionVersion;
                 }
             } else {

@@ -39,7 +39,11 @@ struct DisplayObject::RenderCache {
         uint64_t lastChange = 0;   // the render at which it last changed
         bool moving = false;       // changed on renders running: drawn on its own above the pixels
         uint64_t settled = 0;      // the render at which it last went back into the pixels (0: never)
-        Rect sweep;                // where it has moved while moving, in the cached object's space
+        Rect sweep;                // the room kept for it while moving, in the cached object's space
+        // Where it has been while moving, over the renders since `travelSince` and over as many
+        // before those: the room kept for it follows this rather than all it ever went over.
+        Rect travel, travelBefore;
+        uint64_t travelSince = 0;
         bool inPixels = false;     // drawn into the pixels (otherwise drawn on its own each time)
     };
 

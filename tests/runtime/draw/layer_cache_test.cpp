@@ -110,6 +110,30 @@ TEST(LayerCache, AWheelThatJumpsAcrossTheFloorKeepsASmallRegionWhereItIsNow) {
     }
 }
 
+TEST(LayerCache, AWheelThatRolledAcrossTheFloorAndNowRocksGetsARegionAboutWhereItRocks) {
+    // It rolls 60 units along the floor, then rocks in place for two seconds: once the pixels are
+    // drawn again (a zoom past a step), its region holds where it rocks, not all it rolled over.
+    Floor floor;
+    for (int frame = 1; frame <= 91; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame <= 20) {
+            floor.step(frame);
+        } else {
+            floor.wheel->setRotation(frame % 2 == 0 ? 10 : -10);
+        }
+        const Matrix view = Matrix::scaling(frame == 91 ? 1.4 : 1, frame == 91 ? 1.4 : 1);
+        const auto cached = floor.cached(view);
+        const drawtest::ImageDiff d = drawtest::compareImages(*cached, *floor.uncached(view), frame == 91 ? 40 : 4);
+        EXPECT_LT(d.differing, frame == 91 ? 20 : 1) << "worst channel difference " << d.worst;
+    }
+    const auto& regions = floor.layer->renderCache()->regions;
+    ASSERT_EQ(regions.size(), 1u);
+    // The bar is 24 units long and tilts by 10 degrees either way: about 25 by 10 units, with room
+    // around it; the roll alone covered 84 units from end to end.
+    EXPECT_LE(regions[0].area.width, 45);
+    EXPECT_GE(regions[0].area.x, 60);
+}
+
 // A wheel turning on a backdrop, with or without a cover drawn above it.
 struct CoveredWheel {
     std::shared_ptr<Container> root = std::make_shared<Container>();
