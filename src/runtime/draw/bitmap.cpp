@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/draw/draw_context.h"
+#include "runtime/draw/render_pass.h"
 #include "runtime/draw/renderer.h"
 #include "runtime/scene/trace.h"
 
@@ -29,6 +30,17 @@ uint32_t unpremultiply(uint32_t px) {
     if (a == 0) return 0;
     auto ch = [&](int shift) { return std::min<uint32_t>((((px >> shift) & 0xFF) * 255 + a / 2) / a, 255) << shift; };
     return (a << 24) | ch(16) | ch(8) | ch(0);
+}
+
+// A premultiplied colour painted over another, rounded as cairo composites.
+uint32_t over(uint32_t top, uint32_t below) {
+    const uint32_t keep = 255 - (top >> 24);
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t t = ((below >> shift) & 0xFF) * keep + 0x80;
+        out |= std::min<uint32_t>(255, ((top >> shift) & 0xFF) + ((t + (t >> 8)) >> 8)) << shift;
+    }
+    return out;
 }
 
 int clampSide(int v, const char* what) {
@@ -155,6 +167,16 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Po
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& m, bool smoothing) {
     if (width() == 0 || height() == 0) return;
+    // The colour under a point, of a layer cached as a bitmap, read straight from its last picture:
+    // a sample in the game's update costs a few reads rather than a render.
+    uint32_t picked = 0;
+    if (width() == 1 && height() == 1 && source.cacheAsBitmap() && colourFromCache(source, m, 0, 0, picked)) {
+        cairo_surface_flush(surface_);
+        row(0)[0] = over(picked, row(0)[0]);
+        cairo_surface_mark_dirty_rectangle(surface_, 0, 0, 1, 1);
+        ++version_;
+        return;
+    }
     cairo_t* cr = cairo_create(surface_);
     RenderOptions options;
     options.clear = false;

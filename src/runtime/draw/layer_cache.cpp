@@ -93,19 +93,6 @@ bool fits(const RenderPass& pass, const Cache::Look& drawn, const Rect& area, bo
     return needed.isEmpty() || holds(area, needed);
 }
 
-// Paints the pixels with the regions, then the moving pieces drawn on top of the layer, where they
-// reach what is being drawn.
-void paintAll(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
-              double alpha) {
-    paint(pass, cache, toDevice, color, alpha);
-    const Rect reach = grown(pass.clip, kPad + 1);
-    for (const size_t i : cache.onTop) {
-        const Piece& p = cache.pieces[i];
-        const Rect bounds = p.contentOnly ? p.object->contentBounds() : p.object->bounds(nullptr);
-        if (meet(p.toLayer.then(toDevice).applyToRect(bounds), reach)) drawPiece(pass, p, toDevice, color);
-    }
-}
-
 bool serves(const RenderPass& pass, const Cache& cache, const Cache::Look& want, const Matrix& toDevice) {
     return cache.redraws > 0 &&
            fits(pass, cache.drawnLook, cache.area, cache.whole, want, toDevice, kLeastRatio, kMostRatio);
@@ -151,8 +138,20 @@ bool drawNextInBands(const RenderPass& pass, const DisplayObject& o, Cache& cach
 
 }  // namespace
 
+void paintAll(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
+              double alpha) {
+    paint(pass, cache, toDevice, color, alpha);
+    const Rect reach = grown(pass.clip, kPad + 1);
+    for (const size_t i : cache.onTop) {
+        const Piece& p = cache.pieces[i];
+        const Rect bounds = p.contentOnly ? p.object->contentBounds() : p.object->bounds(nullptr);
+        if (meet(p.toLayer.then(toDevice).applyToRect(bounds), reach)) drawPiece(pass, p, toDevice, color);
+    }
+}
+
 bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix& toDevice,
                    const ColorTransform& color) {
+    if (pass.readOnly) return readFromCache(pass, o, toDevice, color);
     // Alpha is applied while painting, so that fades reuse the pixels; other colour changes are
     // baked in. An alpha offset comes after the multiplier, so then alpha is baked in too.
     Cache::Look want;
@@ -165,31 +164,6 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
     want.d = toDevice.d * scale;
 
     Cache* cache = o.renderCache();
-    if (pass.readOnly) {
-        // A sample reads the pixels as they are, whatever scale they were drawn at, as long as
-        // nothing in them changed since.
-        if (!cache || cache->redraws == 0 || !cache->surface || !(cache->drawnLook.color == want.color) ||
-            cache->drawnStill != cache->stillVersion || cache->drawnRegions != cache->regionVersion)
-            return false;
-        if (o.revision() != cache->revisionSeen) {
-            std::vector<Moved> moved;
-            const Rect sampled = toDevice.inverted().applyToRect(pass.clip);
-            if (!onlyMovingChanged(o, *cache, sampled, moved)) return false;
-            // The same pixels, with the moving pieces drawn where they are now.
-            for (Moved& m : moved) {
-                std::swap(cache->pieces[m.index].toLayer, m.toLayer);
-                std::swap(cache->pieces[m.index].color, m.color);
-            }
-            paintAll(pass, *cache, toDevice, color, alpha);
-            for (Moved& m : moved) {
-                std::swap(cache->pieces[m.index].toLayer, m.toLayer);
-                std::swap(cache->pieces[m.index].color, m.color);
-            }
-            return true;
-        }
-        paintAll(pass, *cache, toDevice, color, alpha);
-        return true;
-    }
     if (!cache) {
         // The cache is the renderer's bookkeeping, not part of the object's observable state.
         const_cast<DisplayObject&>(o).setRenderCache(std::make_unique<Cache>());
@@ -199,6 +173,7 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
     ++cache->renders;
     std::vector<Piece> now = gather(o, cache->pieces.size());
     track(*cache, now);
+    watchMoving(*cache);
     cache->revisionSeen = o.revision();
 
     // A turn or a new tint on renders running: drawn directly until it holds still.

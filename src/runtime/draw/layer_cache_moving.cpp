@@ -210,28 +210,59 @@ std::vector<Piece> gather(const DisplayObject& o, size_t expected) {
     return out;
 }
 
-bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, const Rect& sampled, std::vector<Moved>& moved) {
-    uint64_t expected = cache.revisionSeen;
-    moved.reserve(cache.moving.size());
+void watchMoving(Cache& cache) {
+    cache.watched.clear();
+    cache.watched.reserve(cache.moving.size());
     for (const size_t i : cache.moving) {
         const Piece& p = cache.pieces[i];
+        Cache::Watched& w = cache.watched.emplace_back();
+        w.object = p.object;
+        w.alive = p.object->weak_from_this();
+        w.changes = p.revision + p.placements;
+        w.index = static_cast<uint32_t>(i);
+        w.contentOnly = p.contentOnly;
+        w.parentToLayer = p.parentToLayer;
+        w.sweep = p.sweep;
+    }
+}
+
+bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, const Rect& sampled) {
+    // The pieces lie far apart, and a sample comes right after a frame has pushed the scene out of
+    // the processor's caches: ask for all of them at once rather than waiting on each in turn.
+    for (const Cache::Watched& w : cache.watched) {
+        const char* at = reinterpret_cast<const char*>(w.object);
+        __builtin_prefetch(at - 16);  // where a shared object's count of owners usually is
+        __builtin_prefetch(at + 64);
+    }
+    uint64_t expected = cache.revisionSeen;
+    for (const Cache::Watched& w : cache.watched) {
         // A container's own content counts its children's changes too, which could hide a still one.
-        if (p.contentOnly) return false;
-        const DisplayObject& piece = *p.object;
+        if (w.contentOnly || w.alive.expired()) return false;
+        const DisplayObject& piece = *w.object;
         if (!piece.visible()) return false;
-        expected += (piece.revision() - p.revision) + (piece.placements() - p.placements);
+        // Each of its own changes moved the object's revision on by one.
+        expected += piece.revision() + piece.placements() - w.changes;
         // Its parents are placed as they were when it was gathered (a change to one of them would
         // count in the object's revision beyond the pieces' own changes), but it may have been
         // taken out of the cached object along with one of them.
         const DisplayObject* q = piece.parent();
         while (q && q != &o) q = q->parent();
         if (!q) return false;
-        const Matrix m = piece.matrix().then(p.parentToLayer);
-        const Rect now = m.applyToRect(piece.bounds(nullptr));
-        if (!holds(p.sweep, now) && meet(now, sampled)) return false;
-        moved.push_back({i, m, p.parentColor.composedOver(piece.colorTransform())});
+        const Rect now = piece.matrix().then(w.parentToLayer).applyToRect(piece.bounds(nullptr));
+        if (!holds(w.sweep, now) && meet(now, sampled)) return false;
     }
     return o.revision() == expected;
+}
+
+std::vector<Moved> movedNow(const Cache& cache) {
+    std::vector<Moved> out;
+    out.reserve(cache.watched.size());
+    for (const Cache::Watched& w : cache.watched) {
+        const DisplayObject& piece = *w.object;
+        out.push_back({w.index, piece.matrix().then(w.parentToLayer),
+                       cache.pieces[w.index].parentColor.composedOver(piece.colorTransform())});
+    }
+    return out;
 }
 
 // Carries what the cache knew about each piece into the newly gathered ones and works out which

@@ -6,8 +6,8 @@
 // pixels are opaque over everything they cover (a sky), which also spares the backdrop under it.
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "runtime/draw/layer_cache_parts.h"
 
@@ -61,35 +61,51 @@ bool regionOnDevice(const Cache& cache, const Cache::Region& r, const Matrix& pi
     return w > 0 && h > 0;
 }
 
-// One premultiplied pixel of an ARGB32 picture as channels 0..1 (blue, green, red, alpha); none
-// outside it.
-std::array<double, 4> texel(cairo_surface_t* s, int x, int y) {
-    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s)) return {};
+// One premultiplied pixel of an ARGB32 picture; none outside it.
+uint32_t texel(cairo_surface_t* s, int x, int y) {
+    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s)) return 0;
     const unsigned char* row = cairo_image_surface_get_data(s) + static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(s);
-    const uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
-    return {(v & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, ((v >> 16) & 0xFF) / 255.0, (v >> 24) / 255.0};
+    return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+// Weights in 128ths, and each channel's sum cut down rather than rounded: as cairo's bilinear
+// filter mixes the four pixels around a point, so that a read gives what painting shows.
+uint32_t mixed(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, uint32_t wx, uint32_t wy) {
+    const uint32_t wtl = (128 - wx) * (128 - wy), wtr = wx * (128 - wy), wbl = (128 - wx) * wy, wbr = wx * wy;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto ch = [&](uint32_t v) { return (v >> shift) & 0xFF; };
+        out |= ((ch(tl) * wtl + ch(tr) * wtr + ch(bl) * wbl + ch(br) * wbr) >> 14) << shift;
+    }
+    return out;
+}
+
+// The premultiplied colour painting the picture gives the device pixel (x, y): the nearest pixel
+// at a whole-pixel offset, otherwise the four around the pixel's centre, found in the 65536ths of
+// a pixel that cairo's filter works in.
+uint32_t pictureAt(cairo_surface_t* s, const Matrix& pixelsToDevice, int x, int y) {
+    if (isTranslation(pixelsToDevice))
+        return texel(s, x - static_cast<int>(std::round(pixelsToDevice.tx)), y - static_cast<int>(std::round(pixelsToDevice.ty)));
+    const Point at = pixelsToDevice.inverted().apply({x + 0.5, y + 0.5});
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) return 0;  // squashed to nothing
+    const auto fixed = [](double v) { return std::llround(std::clamp(v - 0.5, -1e9, 1e9) * 65536); };
+    const long long u = fixed(at.x), v = fixed(at.y);
+    const int x0 = static_cast<int>(u >> 16), y0 = static_cast<int>(v >> 16);
+    const auto weight = [](long long f) { return static_cast<uint32_t>((f >> 9) & 0x7F); };
+    return mixed(texel(s, x0, y0), texel(s, x0 + 1, y0), texel(s, x0, y0 + 1), texel(s, x0 + 1, y0 + 1), weight(u),
+                 weight(v));
 }
 
 // Paints the one device pixel (x, y) with the picture's colour there, worked out here as painting
-// the picture would sample it (the nearest pixel at a whole-pixel offset, bilinear otherwise):
-// a sample of the colour under a point costs a few reads instead of a composite.
+// the picture would sample it: a sample of the colour under a point costs a few reads instead of a
+// composite.
 void paintOnePixel(cairo_t* cr, cairo_surface_t* s, const Matrix& pixelsToDevice, int x, int y, double alpha) {
-    std::array<double, 4> c{};
-    if (isTranslation(pixelsToDevice)) {
-        c = texel(s, x - static_cast<int>(std::round(pixelsToDevice.tx)), y - static_cast<int>(std::round(pixelsToDevice.ty)));
-    } else {
-        const Point at = pixelsToDevice.inverted().apply({x + 0.5, y + 0.5});
-        const double u = at.x - 0.5, v = at.y - 0.5;
-        const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
-        const double fx = u - x0, fy = v - y0;
-        const auto p00 = texel(s, x0, y0), p10 = texel(s, x0 + 1, y0), p01 = texel(s, x0, y0 + 1), p11 = texel(s, x0 + 1, y0 + 1);
-        for (size_t i = 0; i < 4; ++i)
-            c[i] = (p00[i] * (1 - fx) + p10[i] * fx) * (1 - fy) + (p01[i] * (1 - fx) + p11[i] * fx) * fy;
-    }
-    const double a = c[3];
+    const uint32_t c = pictureAt(s, pixelsToDevice, x, y);
+    const double a = (c >> 24) / 255.0;
     if (!(a > 0)) return;
+    const auto straight = [&](int shift) { return std::min(1.0, ((c >> shift) & 0xFF) / 255.0 / a); };
     cairo_save(cr);
-    cairo_set_source_rgba(cr, std::min(1.0, c[2] / a), std::min(1.0, c[1] / a), std::min(1.0, c[0] / a), a);
+    cairo_set_source_rgba(cr, straight(16), straight(8), straight(0), a);
     paintSource(cr, alpha);  // the clip holds that one pixel
     cairo_restore(cr);
 }
@@ -118,6 +134,16 @@ Spot spotOf(const Cache::Region& r, int x, int y, int w, int h) {
 }
 
 }  // namespace
+
+bool regionsNear(const Cache& cache, const Matrix& toDevice, const Rect& clip) {
+    // As paint tells which regions are in view.
+    return std::any_of(cache.regions.begin(), cache.regions.end(),
+                       [&](const Cache::Region& r) { return meet(toDevice.applyToRect(r.area), grown(clip, 2)); });
+}
+
+uint32_t cachedPixel(const Cache& cache, const Matrix& toDevice, int x, int y) {
+    return pictureAt(cache.surface, cache.toPixels.inverted().then(toDevice), x, y);
+}
 
 void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
            double alpha) {

@@ -36,18 +36,24 @@ inline bool holds(const Rect& outer, const Rect& inner) {
 
 std::vector<Piece> gather(const DisplayObject& o, size_t expected);
 
-// Where the moving pieces are now, when nothing else in the cached object changed since its last
-// render. Every change below the object moves its revision on by one; when the moving pieces'
-// own changes account for all of them, the still pieces are as drawn, and only the moving ones
-// need looking at. A piece that has left its region is drawn out of its place among the still
-// pieces, which is only right where it covers nothing of `sampled` (the object's space).
+// Notes what a sample checks of each moving piece, once the pieces are tracked.
+void watchMoving(Cache& cache);
+
+// Whether only the moving pieces changed in the cached object since its last render. Every change
+// below the object moves its revision on by one; when the moving pieces' own changes account for
+// all of them, the still pieces are as drawn, and only the moving ones need looking at. A piece
+// that has left its region is drawn out of its place among the still pieces, which is only right
+// where it covers nothing of `sampled` (the object's space).
+bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, const Rect& sampled);
+
+// Where the moving pieces are now, and their colours, for drawing them in their regions.
 struct Moved {
     size_t index;
     Matrix toLayer;
     ColorTransform color;
 };
+std::vector<Moved> movedNow(const Cache& cache);
 
-bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, const Rect& sampled, std::vector<Moved>& moved);
 void track(Cache& cache, std::vector<Piece>& now);
 double movingShare(const Cache& cache);
 void placeRegions(Cache& cache, double unitsPerPixel);
@@ -94,5 +100,17 @@ private:
 
 void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
            double alpha);
+// The pixels with the regions, then the moving pieces drawn on top of the layer, where they reach
+// what is being drawn (layer_cache.cpp).
+void paintAll(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
+              double alpha);
+// Whether a region is in view through `clip` (device pixels): its moving pieces are then drawn.
+bool regionsNear(const Cache& cache, const Matrix& toDevice, const Rect& clip);
+// The premultiplied colour the main picture, painted through `toDevice`, gives device pixel (x, y).
+uint32_t cachedPixel(const Cache& cache, const Matrix& toDevice, int x, int y);
+
+// Reading a cache for a sample of a few pixels, without drawing it again (layer_cache_sample.cpp).
+
+bool readFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color);
 
 }  // namespace rt

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -110,6 +111,19 @@ struct DisplayObject::RenderCache {
     // Those of them drawn over the whole layer, in drawing order, as nothing drawn after them
     // reaches where they move about: they need no region.
     std::vector<size_t> onTop;
+    // What a sample of the colour under a point checks each moving piece against, side by side:
+    // the pieces themselves are large and far apart, and a sample comes right after a frame has
+    // pushed them out of the processor's caches.
+    struct Watched {
+        const DisplayObject* object = nullptr;
+        std::weak_ptr<const DisplayObject> alive;  // the tree may have let go of it since
+        uint64_t changes = 0;  // its revision and placement count then, added up
+        uint32_t index = 0;    // into pieces
+        bool contentOnly = false;
+        Matrix parentToLayer;
+        Rect sweep;
+    };
+    std::vector<Watched> watched;  // one for each moving piece, as of the last render
     uint64_t renders = 0;          // renders that used this cache
     uint64_t stillVersion = 0;     // grows whenever a still piece, or which pieces are still, changes
     uint64_t regionVersion = 0;    // grows whenever the regions change

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "runtime/draw/draw_context.h"
@@ -60,5 +61,11 @@ private:
 // object is better drawn directly this time (too large to cache, or changing every frame).
 bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix& toDevice,
                    const ColorTransform& color);
+
+// The colour a cacheAsBitmap object's last picture gives device pixel (x, y) through `toDevice`,
+// premultiplied ARGB32, read without drawing: what rendering it into a one-pixel image with
+// readCaches paints there. False when that takes drawing (no picture, something in it changed, or
+// one of its moving pieces is near the pixel).
+bool colourFromCache(const DisplayObject& o, const Matrix& toDevice, int x, int y, uint32_t& premultiplied);
 
 }  // namespace rt

@@ -156,17 +156,27 @@ private:
     bool hitsLocal(Point local, bool exact) const;
     bool maskAllows(Point local, bool exact) const;
 
+    // What a cached layer reads of each of its moving pieces when the colour under a point is
+    // sampled (where it hangs, what changed, how it is placed now, its own bounds), kept together
+    // at the front: the frame drawn since has pushed most of the scene out of the processor's
+    // caches, and fields spread over the object would cost a trip to memory each.
+    Container* parent_ = nullptr;
+    uint64_t revision_ = 1;
+    uint64_t placements_ = 0;
+    bool visible_ = true;
+    mutable bool concatValid_ = false;  // concat_ below holds; a move clears it
+    Matrix matrix_;
+    mutable uint64_t ownBoundsRevision_ = 0;
+    mutable Rect ownBounds_;
+
+    ColorTransform colorTransform_;
     std::string name_;
     std::string className_;
-    Container* parent_ = nullptr;
-    Matrix matrix_;
     Matrix inverse_;  // of matrix_, for walking hit tests down the tree
     double rotation_ = 0;
     double scaleX_ = 1;
     double scaleY_ = 1;
     double skew_ = 0;  // degrees the y axis leans away from square, kept so rotation/scale keep it
-    bool visible_ = true;
-    ColorTransform colorTransform_;
     std::weak_ptr<DisplayObject> mask_;
     // The two ends of a mask link as plain pointers: each end's destructor clears the other's, which
     // a weak_ptr can't do while its object is half destroyed. Hit tests use them without locking.
@@ -176,19 +186,13 @@ private:
     bool cacheAsBitmap_ = false;
     double cacheScale_ = 1;
     std::map<std::string, Value, std::less<>> fields_;
-    uint64_t revision_ = 1;
-    uint64_t placements_ = 0;
     std::unique_ptr<RenderCache> renderCache_;
-
     // Caches for the hit tests the physics runs thousands of times between transform changes. A
     // move drops the caches of the moved subtree only. A dropped cache drops its whole subtree with
     // it, and a cache is only made once its parent's is made, so a subtree already dropped is not
     // walked again however often its top moves.
-    mutable bool concatValid_ = false;
     mutable Matrix concat_;
     mutable Matrix concatInverse_;
-    mutable uint64_t ownBoundsRevision_ = 0;
-    mutable Rect ownBounds_;
 };
 
 }  // namespace rt

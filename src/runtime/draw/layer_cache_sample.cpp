@@ -1,0 +1,75 @@
+// Reading a layer cache for a sample of the colour under a point, which the game asks for in its
+// update, after the machinery has moved and before the next picture is drawn. The pixels answer
+// as long as nothing in them changed since; the moving pieces, drawn on their own, only matter
+// where their regions are, or where they are now when they are drawn over the whole layer. A
+// sample of one pixel away from all of them is read straight from the pixels, without a cairo
+// context.
+
+#include <algorithm>
+
+#include "runtime/draw/layer_cache_parts.h"
+
+namespace rt {
+
+namespace {
+
+// Whether the pixels show the object as it is now, but for its moving pieces, tinted by `color`.
+bool readable(const DisplayObject& o, const Cache* cache, const ColorTransform& color, const Rect& sampled) {
+    if (!cache || cache->redraws == 0 || !cache->surface || !(cache->drawnLook.color == color) ||
+        cache->drawnStill != cache->stillVersion || cache->drawnRegions != cache->regionVersion)
+        return false;
+    return o.revision() == cache->revisionSeen || onlyMovingChanged(o, *cache, sampled);
+}
+
+// Whether a moving piece drawn over the whole layer reaches the device pixels `clip` where it is
+// now, as paintAll tells which it draws.
+bool onTopNear(const Cache& cache, const Matrix& toDevice, const Rect& clip) {
+    const Rect reach = grown(clip, kPad + 1);
+    for (const size_t i : cache.onTop) {
+        const auto w = std::lower_bound(cache.watched.begin(), cache.watched.end(), i,
+                                        [](const Cache::Watched& v, size_t at) { return v.index < at; });
+        if (w == cache.watched.end() || w->index != i) return true;  // not known: drawn to be sure
+        const DisplayObject& piece = *w->object;
+        const Rect bounds = w->contentOnly ? piece.contentBounds() : piece.bounds(nullptr);
+        if (meet(piece.matrix().then(w->parentToLayer).then(toDevice).applyToRect(bounds), reach)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool readFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix& toDevice, const ColorTransform& color) {
+    // Alpha is applied while painting, as it is when the pixels are shown.
+    ColorTransform baked = color;
+    const double alpha = paintAlpha(baked);
+    Cache* cache = o.renderCache();
+    if (!readable(o, cache, baked, toDevice.inverted().applyToRect(pass.clip))) return false;
+    if (o.revision() == cache->revisionSeen || (cache->onTop.empty() && !regionsNear(*cache, toDevice, pass.clip))) {
+        paintAll(pass, *cache, toDevice, color, alpha);
+        return true;
+    }
+    // The same pixels, with the moving pieces drawn where they are now.
+    std::vector<Moved> moved = movedNow(*cache);
+    const auto swapIn = [&] {
+        for (Moved& m : moved) {
+            std::swap(cache->pieces[m.index].toLayer, m.toLayer);
+            std::swap(cache->pieces[m.index].color, m.color);
+        }
+    };
+    swapIn();
+    paintAll(pass, *cache, toDevice, color, alpha);
+    swapIn();  // and back
+    return true;
+}
+
+bool colourFromCache(const DisplayObject& o, const Matrix& toDevice, int x, int y, uint32_t& premultiplied) {
+    const Rect clip{static_cast<double>(x), static_cast<double>(y), 1, 1};
+    const Cache* cache = o.renderCache();
+    if (!readable(o, cache, ColorTransform{}, toDevice.inverted().applyToRect(clip)) ||
+        regionsNear(*cache, toDevice, clip) || onTopNear(*cache, toDevice, clip))
+        return false;
+    premultiplied = cachedPixel(*cache, toDevice, x, y);
+    return true;
+}
+
+}  // namespace rt
