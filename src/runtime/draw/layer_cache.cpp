@@ -107,6 +107,13 @@ bool drawNextInBands(const RenderPass& pass, const DisplayObject& o, Cache& cach
                        !fits(pass, cache.next->look, cache.next->area, cache.next->whole, want, toDevice,
                              kLeastRatio, kMostRatio)))
         cache.next.reset();
+    // The picture whole, it takes the place of the pixels on the render after its last band, so
+    // that the regions drawn anew for it don't fall on a render that draws a band too.
+    if (cache.next && cache.next->rowsDone >= cairo_image_surface_get_height(cache.next->pixels.surface)) {
+        takeNext(cache);
+        ++cache.regionVersion;  // the regions' pictures go with the pixels
+        return true;
+    }
     if (cache.redraws == 0 || !cache.surface || cache.drawnStill != cache.stillVersion ||
         !fits(pass, cache.drawnLook, cache.area, cache.whole, want, toDevice, kLeastWhileDrawing, kMostWhileDrawing)) {
         cache.next.reset();
@@ -128,11 +135,6 @@ bool drawNextInBands(const RenderPass& pass, const DisplayObject& o, Cache& cach
         cache.next = std::move(next);
     }
     drawBand(pass, o, cache, scale);
-    const int h = cairo_image_surface_get_height(cache.next->pixels.surface);
-    if (cache.next->rowsDone >= h) {
-        takeNext(cache);
-        ++cache.regionVersion;  // the regions' pictures go with the pixels
-    }
     return true;
 }
 
