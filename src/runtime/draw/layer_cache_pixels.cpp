@@ -72,10 +72,12 @@ Cache::Pixels drawStill(const RenderPass& pass, const DisplayObject& o, const Ca
     cairo_t* cr = cairo_create(pixels.surface);
     const Matrix toPixels = cache.toPixels.then(Matrix::translation(-x0, -y0));
     const RenderPass inner = innerPass(pass, o, cr, toPixels, x1 - x0, y1 - y0, scale);
-    for (size_t i = from; i < to; ++i) {
-        const Piece& p = cache.pieces[i];
-        if (!p.moving && meet(p.box, area)) drawPiece(inner, p, toPixels, look.color);
-    }
+    std::vector<bool> drawn(cache.pieces.size(), false);
+    for (size_t i = from; i < to; ++i) drawn[i] = !cache.pieces[i].moving && meet(cache.pieces[i].box, area);
+    // Upper floors' greens often cover the whole picture of what lies above a lower floor's wheel.
+    const Uncovered uncovered(cache, inner, toPixels, look.color, x1 - x0, 0, y1 - y0, {}, drawn);
+    for (size_t i = from; i < to; ++i)
+        if (drawn[i]) uncovered.draw(inner, i, toPixels, look.color, cache);
     cairo_destroy(cr);
     cairo_surface_flush(pixels.surface);
     return pixels;

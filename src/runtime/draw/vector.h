@@ -81,6 +81,7 @@ struct TileCover {
                covered[static_cast<size_t>(row - row0) * cols + col] != 0;
     }
     void set(int col, int row) { covered[static_cast<size_t>(row - row0) * cols + col] = 1; }
+    void clear(int col, int row) { covered[static_cast<size_t>(row - row0) * cols + col] = 0; }
     int count() const;
 };
 

@@ -160,6 +160,32 @@ TEST(LayerCacheCovers, AWheelTurningBetweenTheGroundAndACoverKeepsTheGroundBelow
     }
 }
 
+TEST(LayerCacheCovers, APieceAboveAWheelButUnderACoverIsLeftOutOfTheRegionsPicturesToo) {
+    // The region around the wheel keeps a picture of the still pieces above it: the hub cap there
+    // is hidden under the cover, in it as in the main picture.
+    Scene scene;
+    auto wheel = std::make_shared<Container>();
+    wheel->addChild(filledRect(-12, -3, 24, 6, 0xFFE0E0E0));
+    wheel->setPosition(150, 100);
+    scene.layer->addChild(wheel);
+    auto cap = countedCircle(150, 100, 4, 0xFFC0C0C0);
+    scene.layer->addChild(cap);
+    scene.layer->addChild(filledRect(20, 20, 260, 160, 0xFF204080));
+    const Matrix view = Matrix::scaling(1.3, 1.3);
+    int capDraws = 0;
+    for (int frame = 1; frame <= 12; ++frame) {
+        SCOPED_TRACE(frame);
+        wheel->setRotation(frame * 23);
+        cap->draws = 0;
+        const auto cached = scene.draw(view, true);
+        capDraws += cap->draws;
+        const drawtest::ImageDiff d = drawtest::compareImages(*cached, *scene.draw(view, false), 4);
+        EXPECT_EQ(d.differing, 0) << "worst channel difference " << d.worst;
+    }
+    ASSERT_EQ(scene.layer->renderCache()->regions.size(), 1u);
+    EXPECT_EQ(capDraws, 0);
+}
+
 TEST(LayerCacheCovers, APieceChangedUnderACoverIsDrawnAgainAsAnUncachedDrawingDoes) {
     // A patch half under the cover changes colour: the pixels are drawn again only around it, and
     // a stone beside it wholly under the cover is left out there too.
