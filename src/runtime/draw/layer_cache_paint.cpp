@@ -61,12 +61,18 @@ bool regionOnDevice(const Cache& cache, const Cache::Region& r, const Matrix& pi
     return w > 0 && h > 0;
 }
 
-// One premultiplied pixel of an ARGB32 picture; none outside it.
-uint32_t texel(cairo_surface_t* s, int x, int y) {
-    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s)) return 0;
-    const unsigned char* row = cairo_image_surface_get_data(s) + static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(s);
-    return reinterpret_cast<const uint32_t*>(row)[x];
-}
+// The pixels of an ARGB32 picture, read one at a time (premultiplied; none outside them).
+struct Texels {
+    explicit Texels(cairo_surface_t* s)
+        : data(cairo_image_surface_get_data(s)), stride(cairo_image_surface_get_stride(s)),
+          w(cairo_image_surface_get_width(s)), h(cairo_image_surface_get_height(s)) {}
+    uint32_t at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+        return reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride)[x];
+    }
+    const unsigned char* data;
+    int stride, w, h;
+};
 
 // Weights in 128ths, and each channel's sum cut down rather than rounded: as cairo's bilinear
 // filter mixes the four pixels around a point, so that a read gives what painting shows.
@@ -84,15 +90,16 @@ uint32_t mixed(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, uint32_t wx, 
 // at a whole-pixel offset, otherwise the four around the pixel's centre, found in the 65536ths of
 // a pixel that cairo's filter works in.
 uint32_t pictureAt(cairo_surface_t* s, const Matrix& pixelsToDevice, int x, int y) {
+    const Texels texel(s);
     if (isTranslation(pixelsToDevice))
-        return texel(s, x - static_cast<int>(std::round(pixelsToDevice.tx)), y - static_cast<int>(std::round(pixelsToDevice.ty)));
+        return texel.at(x - static_cast<int>(std::round(pixelsToDevice.tx)), y - static_cast<int>(std::round(pixelsToDevice.ty)));
     const Point at = pixelsToDevice.inverted().apply({x + 0.5, y + 0.5});
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) return 0;  // squashed to nothing
     const auto fixed = [](double v) { return std::llround(std::clamp(v - 0.5, -1e9, 1e9) * 65536); };
     const long long u = fixed(at.x), v = fixed(at.y);
     const int x0 = static_cast<int>(u >> 16), y0 = static_cast<int>(v >> 16);
     const auto weight = [](long long f) { return static_cast<uint32_t>((f >> 9) & 0x7F); };
-    return mixed(texel(s, x0, y0), texel(s, x0 + 1, y0), texel(s, x0, y0 + 1), texel(s, x0 + 1, y0 + 1), weight(u),
+    return mixed(texel.at(x0, y0), texel.at(x0 + 1, y0), texel.at(x0, y0 + 1), texel.at(x0 + 1, y0 + 1), weight(u),
                  weight(v));
 }
 
