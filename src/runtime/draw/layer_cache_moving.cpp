@@ -340,10 +340,14 @@ void track(Cache& cache, std::vector<Piece>& now) {
                 // Out of its room, it gets room again about where it has been lately; so too
                 // when the room has grown far larger than that (a ball that rolled across the
                 // floor and now rocks at rest), so that its region's pictures stay small.
+                // One that jumps clear of its room starts afresh where it is.
                 const Rect lately = both(p.travelBefore, p.travel);
                 travelled(p, render);
                 const Rect recent = sweepAfter(both(p.travelBefore, p.travel), p.box);
-                if (!holds(p.sweep, p.box)) {
+                if (!meet(p.sweep, p.box)) {
+                    startTravel(p, p.box, render);
+                    ++cache.regionVersion;
+                } else if (!holds(p.sweep, p.box)) {
                     p.sweep = sweepAfter(lately, p.box);
                     ++cache.regionVersion;
                 } else if (p.travelSince == render && areaOf(p.sweep) > kMostRoom * areaOf(recent)) {
@@ -395,15 +399,20 @@ void placeRegions(Cache& cache, double unitsPerPixel) {
     // From the last piece back: the places of the pieces after this one that are not on top.
     const double pad = (kPad + 1) * unitsPerPixel;
     std::vector<Rect> after;
+    Rect reach;  // all of them (many sparks over a few still pieces are each checked once)
     std::vector<bool> onTop(cache.pieces.size(), false);
     for (size_t i = cache.pieces.size(); i-- > 0;) {
         const Piece& p = cache.pieces[i];
         const Rect room = grown(p.moving ? p.sweep : p.box, pad);
-        if (p.moving && std::none_of(after.begin(), after.end(), [&](const Rect& a) { return meet(a, room); })) {
+        if (p.moving && (after.empty() || !meet(reach, room) ||
+                         std::none_of(after.begin(), after.end(), [&](const Rect& a) { return meet(a, room); }))) {
             onTop[i] = true;
             continue;
         }
-        if (p.box.width > 0 || p.box.height > 0 || p.moving) after.push_back(room);
+        if (p.box.width > 0 || p.box.height > 0 || p.moving) {
+            reach = after.empty() ? room : both(reach, room);
+            after.push_back(room);
+        }
     }
     cache.onTop.clear();
     std::vector<Cache::Region> next;

@@ -110,6 +110,25 @@ TEST(LayerCache, AWheelThatJumpsAcrossTheFloorKeepsASmallRegionWhereItIsNow) {
     }
 }
 
+TEST(LayerCache, AWheelCarriedBackAndForthByItsClipKeepsASmallRegionWhereItIsNow) {
+    // Every fourth frame its clip is placed anew (a new hole moving the artwork about), back to
+    // places it was at before; it turns all the while. Its room starts afresh at each place rather
+    // than stretching over all the places it has been lately.
+    Floor floor;
+    const double places[] = {20, 60, 100};
+    for (int frame = 1; frame <= 36; ++frame) {
+        SCOPED_TRACE(frame);
+        floor.wheel->setRotation(frame * 23);
+        floor.wheel->setX(places[(frame / 4) % 3]);
+        const auto cached = floor.cached(Matrix::identity());
+        EXPECT_EQ(drawtest::compareImages(*cached, *floor.uncached(Matrix::identity()), 4).differing, 0);
+        const auto& regions = floor.layer->renderCache()->regions;
+        ASSERT_LE(regions.size(), 1u);
+        // The turning bar covers at most 25 units square; room over two places would be 65 wide.
+        if (!regions.empty()) EXPECT_LE(regions[0].area.width, 50);
+    }
+}
+
 TEST(LayerCache, AWheelThatRolledAcrossTheFloorAndNowRocksGetsARegionAboutWhereItRocks) {
     // It rolls 60 units along the floor, then rocks in place for two seconds: once the pixels are
     // drawn again (a zoom past a step), its region holds where it rocks, not all it rolled over.
