@@ -90,11 +90,14 @@ uint32_t mixed(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, uint32_t wx, 
 // at a whole-pixel offset, otherwise the four around the pixel's centre, found in the 65536ths of
 // a pixel that cairo's filter works in.
 uint32_t pictureAt(cairo_surface_t* s, const Matrix& pixelsToDevice, int x, int y) {
+    // Squashed to nothing or sent nowhere, the picture covers no pixel.
+    const double det = pixelsToDevice.determinant();
+    if (det == 0 || !std::isfinite(det) || !std::isfinite(pixelsToDevice.tx) || !std::isfinite(pixelsToDevice.ty))
+        return 0;
     const Texels texel(s);
-    if (isTranslation(pixelsToDevice))
-        return texel.at(x - static_cast<int>(std::round(pixelsToDevice.tx)), y - static_cast<int>(std::round(pixelsToDevice.ty)));
+    const auto whole = [](double v) { return static_cast<int>(std::clamp(std::round(v), -1e9, 1e9)); };
+    if (isTranslation(pixelsToDevice)) return texel.at(x - whole(pixelsToDevice.tx), y - whole(pixelsToDevice.ty));
     const Point at = pixelsToDevice.inverted().apply({x + 0.5, y + 0.5});
-    if (!std::isfinite(at.x) || !std::isfinite(at.y)) return 0;  // squashed to nothing
     const auto fixed = [](double v) { return std::llround(std::clamp(v - 0.5, -1e9, 1e9) * 65536); };
     const long long u = fixed(at.x), v = fixed(at.y);
     const int x0 = static_cast<int>(u >> 16), y0 = static_cast<int>(v >> 16);

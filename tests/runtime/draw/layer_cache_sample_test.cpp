@@ -148,5 +148,23 @@ TEST(LayerCacheSample, AOnePixelReadIsWhatPaintingTheLastPictureGivesThere) {
     }
 }
 
+TEST(LayerCacheSample, ASampleThroughAMatrixThatSendsTheLayerNowhereReadsNothing) {
+    // As drawing the layer through such a matrix draws nothing; its picture must not be read at
+    // some corner instead.
+    const double nan = std::nan("");
+    const Matrix nowhere[] = {Matrix::scaling(0, 0), {0, 0, 0, 0, -30, -40}, Matrix::translation(nan, -40),
+                              Matrix::translation(-1e300, 0), {nan, 0, 0, 1, -30, -40}};
+    for (const double shown : {1.0, 1.3}) {
+        Yard yard(true);
+        yard.turnFor(2, Matrix::scaling(shown, shown));
+        for (const Matrix& m : nowhere) {
+            SCOPED_TRACE(std::to_string(shown) + ": " + std::to_string(m.a) + " " + std::to_string(m.tx));
+            BitmapData sample(1, 1, 0xFF000000);
+            sample.draw(*yard.layer, m);
+            EXPECT_EQ(sample.getPixel32(0, 0), 0xFF000000u);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rt
