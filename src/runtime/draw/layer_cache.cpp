@@ -175,7 +175,6 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
     ++cache->renders;
     std::vector<Piece> now = gather(o, cache->pieces.size());
     track(*cache, now);
-    watchMoving(*cache);
     cache->revisionSeen = o.revision();
 
     // A turn or a new tint on renders running: drawn directly until it holds still.
@@ -219,6 +218,7 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
     if (redraw)
         for (Cache::Region& r : cache->regions) r.drawn = false;
     placeRegions(*cache, 1 / std::sqrt(std::max(1e-12, std::abs(look.a * look.d - look.b * look.c))));
+    watchMoving(*cache);
     for (Cache::Region& r : cache->regions) {
         int x = 0, y = 0, w = 0, h = 0;
         regionPixels(*cache, r, x, y, w, h);

@@ -224,6 +224,20 @@ void watchMoving(Cache& cache) {
         w.parentToLayer = p.parentToLayer;
         w.sweep = p.sweep;
     }
+    const auto of = [&](size_t i) {
+        const auto w = std::lower_bound(cache.watched.begin(), cache.watched.end(), i,
+                                        [](const Cache::Watched& v, size_t at) { return v.index < at; });
+        return w != cache.watched.end() && w->index == i ? &*w : nullptr;
+    };
+    for (const size_t i : cache.onTop)
+        if (Cache::Watched* w = of(i)) w->onTop = true;
+    for (const Cache::Region& r : cache.regions)
+        for (const size_t i : r.moving)
+            if (Cache::Watched* w = of(i)) {
+                w->inRegion = true;
+                w->region = r.area;
+            }
+    cache.watchedAt = cache.renders;
 }
 
 bool onlyMovingChanged(const DisplayObject& o, const Cache& cache, const Rect& sampled) {

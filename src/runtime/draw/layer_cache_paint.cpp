@@ -145,10 +145,14 @@ Spot spotOf(const Cache::Region& r, int x, int y, int w, int h) {
 
 }  // namespace
 
+bool regionInView(const Rect& area, const Matrix& toDevice, const Rect& clip) {
+    // Its pictures lie within a pixel of its area.
+    return meet(toDevice.applyToRect(area), grown(clip, 2));
+}
+
 bool regionsNear(const Cache& cache, const Matrix& toDevice, const Rect& clip) {
-    // As paint tells which regions are in view.
     return std::any_of(cache.regions.begin(), cache.regions.end(),
-                       [&](const Cache::Region& r) { return meet(toDevice.applyToRect(r.area), grown(clip, 2)); });
+                       [&](const Cache::Region& r) { return regionInView(r.area, toDevice, clip); });
 }
 
 uint32_t cachedPixel(const Cache& cache, const Matrix& toDevice, int x, int y) {
@@ -165,8 +169,7 @@ void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, c
     std::vector<const Cache::Region*> loose;  // out of the cached area: drawn where they are
     bool cut = false;  // some region is painted from its own pictures instead of the main one
     for (const Cache::Region& r : cache.regions) {
-        // Its pictures lie within a pixel of its area.
-        if (!meet(toDevice.applyToRect(r.area), grown(pass.clip, 2))) continue;
+        if (!regionInView(r.area, toDevice, pass.clip)) continue;
         int x = 0, y = 0, sw = 0, sh = 0;
         if (!regionOnDevice(cache, r, pixelsToDevice, x, y, sw, sh)) {
             loose.push_back(&r);

@@ -36,7 +36,8 @@ inline bool holds(const Rect& outer, const Rect& inner) {
 
 std::vector<Piece> gather(const DisplayObject& o, size_t expected);
 
-// Notes what a sample checks of each moving piece, once the pieces are tracked.
+// Notes what a sample checks of each moving piece, once the pieces are tracked and their regions
+// placed.
 void watchMoving(Cache& cache);
 
 // Whether only the moving pieces changed in the cached object since its last render. Every change
@@ -104,7 +105,9 @@ void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, c
 // what is being drawn (layer_cache.cpp).
 void paintAll(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
               double alpha);
-// Whether a region is in view through `clip` (device pixels): its moving pieces are then drawn.
+// Whether a region of this area is in view through `clip` (device pixels): its pictures and
+// moving pieces are then painted. regionsNear: whether any is.
+bool regionInView(const Rect& area, const Matrix& toDevice, const Rect& clip);
 bool regionsNear(const Cache& cache, const Matrix& toDevice, const Rect& clip);
 // The premultiplied colour the main picture, painted through `toDevice`, gives device pixel (x, y).
 uint32_t cachedPixel(const Cache& cache, const Matrix& toDevice, int x, int y);

@@ -5,8 +5,6 @@
 // sample of one pixel away from all of them is read straight from the pixels, without a cairo
 // context.
 
-#include <algorithm>
-
 #include "runtime/draw/layer_cache_parts.h"
 
 namespace rt {
@@ -16,22 +14,26 @@ namespace {
 // Whether the pixels show the object as it is now, but for its moving pieces, tinted by `color`.
 bool readable(const DisplayObject& o, const Cache* cache, const ColorTransform& color, const Rect& sampled) {
     if (!cache || cache->redraws == 0 || !cache->surface || !(cache->drawnLook.color == color) ||
-        cache->drawnStill != cache->stillVersion || cache->drawnRegions != cache->regionVersion)
+        cache->drawnStill != cache->stillVersion || cache->drawnRegions != cache->regionVersion ||
+        cache->watchedAt != cache->renders)
         return false;
     return o.revision() == cache->revisionSeen || onlyMovingChanged(o, *cache, sampled);
 }
 
-// Whether a moving piece drawn over the whole layer reaches the device pixels `clip` where it is
-// now, as paintAll tells which it draws.
-bool onTopNear(const Cache& cache, const Matrix& toDevice, const Rect& clip) {
+// Whether a moving piece is painted near the device pixels `clip`: its region is in view there,
+// or it is drawn over the whole layer and reaches them where it is now (as paintAll tells).
+bool movingNear(const Cache& cache, const Matrix& toDevice, const Rect& clip) {
     const Rect reach = grown(clip, kPad + 1);
-    for (const size_t i : cache.onTop) {
-        const auto w = std::lower_bound(cache.watched.begin(), cache.watched.end(), i,
-                                        [](const Cache::Watched& v, size_t at) { return v.index < at; });
-        if (w == cache.watched.end() || w->index != i) return true;  // not known: drawn to be sure
-        const DisplayObject& piece = *w->object;
-        const Rect bounds = w->contentOnly ? piece.contentBounds() : piece.bounds(nullptr);
-        if (meet(piece.matrix().then(w->parentToLayer).then(toDevice).applyToRect(bounds), reach)) return true;
+    for (const Cache::Watched& w : cache.watched) {
+        if (w.inRegion) {
+            if (regionInView(w.region, toDevice, clip)) return true;
+        } else if (w.onTop) {
+            const DisplayObject& piece = *w.object;
+            const Rect bounds = w.contentOnly ? piece.contentBounds() : piece.bounds(nullptr);
+            if (meet(piece.matrix().then(w.parentToLayer).then(toDevice).applyToRect(bounds), reach)) return true;
+        } else {
+            return true;  // not known where it is drawn: drawn to be sure
+        }
     }
     return false;
 }
@@ -66,7 +68,7 @@ bool colourFromCache(const DisplayObject& o, const Matrix& toDevice, int x, int 
     const Rect clip{static_cast<double>(x), static_cast<double>(y), 1, 1};
     const Cache* cache = o.renderCache();
     if (!readable(o, cache, ColorTransform{}, toDevice.inverted().applyToRect(clip)) ||
-        regionsNear(*cache, toDevice, clip) || onTopNear(*cache, toDevice, clip))
+        movingNear(*cache, toDevice, clip))
         return false;
     premultiplied = cachedPixel(*cache, toDevice, x, y);
     return true;

@@ -120,10 +120,14 @@ struct DisplayObject::RenderCache {
         uint64_t changes = 0;  // its revision and placement count then, added up
         uint32_t index = 0;    // into pieces
         bool contentOnly = false;
+        bool onTop = false;     // drawn over the whole layer
+        bool inRegion = false;  // drawn in a region, of this area
         Matrix parentToLayer;
         Rect sweep;
+        Rect region;
     };
-    std::vector<Watched> watched;  // one for each moving piece, as of the last render
+    std::vector<Watched> watched;  // one for each moving piece, as of the render below
+    uint64_t watchedAt = 0;        // the render they were noted at, once its regions were placed
     uint64_t renders = 0;          // renders that used this cache
     uint64_t stillVersion = 0;     // grows whenever a still piece, or which pieces are still, changes
     uint64_t regionVersion = 0;    // grows whenever the regions change

@@ -148,6 +148,31 @@ TEST(LayerCacheSample, AOnePixelReadIsWhatPaintingTheLastPictureGivesThere) {
     }
 }
 
+TEST(LayerCacheSample, AfterFramesThatDrewTheLayerDirectlyTheReadMatchesAFullDrawing) {
+    // The ground slides with the bar turning on it: most of the layer moves, so those frames draw
+    // it without its picture, and what the picture knew of its moving pieces is out of date.
+    Yard yard(false);
+    yard.turnFor(4, Matrix::identity());
+    const auto ground = yard.layer->childAt(0);
+    for (int frame = 5; frame <= 7; ++frame) {
+        ground->setX(frame * 2.0);
+        yard.bar->setRotation(frame * 23);
+        BitmapData canvas(160, 110);
+        yard.renderer.render(*yard.root, canvas.surface(), Matrix::identity());
+    }
+    yard.bar->setRotation(8 * 23);
+    BitmapData whole(120, 80);
+    whole.draw(*yard.layer, Matrix::identity());
+    for (int y = 1; y < 80; y += 3) {
+        for (int x = 1; x < 120; x += 3) {
+            BitmapData sample(1, 1);
+            sample.draw(*yard.layer, Matrix::translation(-x, -y));
+            ASSERT_TRUE(drawtest::near(sample.getPixel32(0, 0), whole.getPixel32(x, y), 10))
+                << x << "," << y << ": " << std::hex << sample.getPixel32(0, 0) << " vs " << whole.getPixel32(x, y);
+        }
+    }
+}
+
 TEST(LayerCacheSample, ASampleThroughAMatrixThatSendsTheLayerNowhereReadsNothing) {
     // As drawing the layer through such a matrix draws nothing; its picture must not be read at
     // some corner instead.
