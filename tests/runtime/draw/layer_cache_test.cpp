@@ -125,7 +125,9 @@ TEST(LayerCache, AWheelCarriedBackAndForthByItsClipKeepsASmallRegionWhereItIsNow
         const auto& regions = floor.layer->renderCache()->regions;
         ASSERT_LE(regions.size(), 1u);
         // The turning bar covers at most 25 units square; room over two places would be 65 wide.
-        if (!regions.empty()) EXPECT_LE(regions[0].area.width, 50);
+        if (!regions.empty()) {
+            EXPECT_LE(regions[0].area.width, 50);
+        }
     }
 }
 
