@@ -150,11 +150,6 @@ bool regionInView(const Rect& area, const Matrix& toDevice, const Rect& clip) {
     return meet(toDevice.applyToRect(area), grown(clip, 2));
 }
 
-bool regionsNear(const Cache& cache, const Matrix& toDevice, const Rect& clip) {
-    return std::any_of(cache.regions.begin(), cache.regions.end(),
-                       [&](const Cache::Region& r) { return regionInView(r.area, toDevice, clip); });
-}
-
 uint32_t cachedPixel(const Cache& cache, const Matrix& toDevice, int x, int y) {
     return pictureAt(cache.surface, cache.toPixels.inverted().then(toDevice), x, y);
 }

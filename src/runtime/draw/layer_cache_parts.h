@@ -106,9 +106,8 @@ void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, c
 void paintAll(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
               double alpha);
 // Whether a region of this area is in view through `clip` (device pixels): its pictures and
-// moving pieces are then painted. regionsNear: whether any is.
+// moving pieces are then painted.
 bool regionInView(const Rect& area, const Matrix& toDevice, const Rect& clip);
-bool regionsNear(const Cache& cache, const Matrix& toDevice, const Rect& clip);
 // The premultiplied colour the main picture, painted through `toDevice`, gives device pixel (x, y).
 uint32_t cachedPixel(const Cache& cache, const Matrix& toDevice, int x, int y);
 

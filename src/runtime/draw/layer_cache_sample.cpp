@@ -46,8 +46,13 @@ bool readFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
     const double alpha = paintAlpha(baked);
     Cache* cache = o.renderCache();
     if (!readable(o, cache, baked, toDevice.inverted().applyToRect(pass.clip))) return false;
-    if (o.revision() == cache->revisionSeen || (cache->onTop.empty() && !regionsNear(*cache, toDevice, pass.clip))) {
+    if (o.revision() == cache->revisionSeen) {
         paintAll(pass, *cache, toDevice, color, alpha);
+        return true;
+    }
+    if (!movingNear(*cache, toDevice, pass.clip)) {
+        // Where they are now, no moving piece is drawn here: the pixels as they are.
+        paint(pass, *cache, toDevice, color, alpha);
         return true;
     }
     // The same pixels, with the moving pieces drawn where they are now.

@@ -104,8 +104,9 @@ TEST(LayerCacheSample, AfterTheMovingPieceChangedSinceThePictureTheReadMatchesAF
                 for (int y = 1; y < 80; y += 3) {
                     for (int x = 1; x < 120; x += 3) {
                         SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-                        BitmapData sample(1, 1), larger(2, 2);
+                        BitmapData sample(1, 1), throughParent(1, 1), larger(2, 2);
                         sample.draw(*yard.layer, Matrix::translation(-x, -y));
+                        throughParent.draw(*yard.root, Matrix::translation(-x - 10, -y));
                         larger.draw(*yard.layer, Matrix::translation(-x, -y));
                         // The picture read at another scale than a full drawing's differs along
                         // edges; a read of more pixels paints it, moving pieces and all (or draws
@@ -116,6 +117,7 @@ TEST(LayerCacheSample, AfterTheMovingPieceChangedSinceThePictureTheReadMatchesAF
                         }
                         ASSERT_TRUE(drawtest::near(sample.getPixel32(0, 0), larger.getPixel32(0, 0), 2))
                             << std::hex << sample.getPixel32(0, 0) << " vs " << larger.getPixel32(0, 0);
+                        ASSERT_EQ(rawPixel(sample, 0, 0), rawPixel(throughParent, 0, 0));
                     }
                 }
             }
