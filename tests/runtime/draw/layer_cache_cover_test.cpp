@@ -125,6 +125,32 @@ TEST(LayerCacheCovers, PiecesUnderOpaqueCoversAreLeftOutAndThePictureIsTheSame) 
     }
 }
 
+TEST(LayerCacheCovers, OutlinesHalfUnderACoverShowAsAnUncachedDrawingDoesWithinCairosStrokeRounding) {
+    // cairo strokes a path a little differently where a clip cuts it, even far from the cut: an
+    // outline half under a cover, drawn clipped to the tiles it shows in, differs from an
+    // unclipped one by up to about ten levels at a few pixels where two outlines overlap. A clip
+    // in the wrong place would differ by far more, over whole bands.
+    for (const double scale : {1.0, 1.3}) {
+        SCOPED_TRACE(scale);
+        Scene scene;
+        auto outlines = std::make_shared<Shape>();
+        outlines->graphics().lineStyle(8, 0xE0E0E0);
+        outlines->graphics().drawCircle(150, 100, 60);
+        outlines->graphics().drawEllipse(70, 40, 160, 120);
+        outlines->graphics().lineStyle(6, 0x303030, 1, true, Stroke::Cap::Butt);
+        outlines->graphics().moveTo(60, 30);
+        outlines->graphics().curveTo(150, 240, 240, 30);
+        scene.layer->addChild(outlines);
+        scene.layer->addChild(filledRect(0, 0, 150, 200, 0xFF204080));
+        const Matrix view = Matrix::scaling(scale, scale);
+        const auto cached = scene.draw(view, true);
+        EXPECT_EQ(scene.spot->draws, 0);
+        const drawtest::ImageDiff d = drawtest::compareImages(*cached, *scene.draw(view, false), 12);
+        EXPECT_EQ(d.differing, 0) << "worst channel difference " << d.worst;
+        EXPECT_LT(drawtest::compareImages(*cached, *scene.draw(view, false), 4).differing, 20);
+    }
+}
+
 TEST(LayerCacheCovers, AWheelTurningBetweenTheGroundAndACoverKeepsTheGroundBelowIt) {
     // The wheel's region keeps a picture of what lies below the wheel, copied from the pixels while
     // they are drawn whole (here for a zoom out while the wheel turns): the cover above must not have
