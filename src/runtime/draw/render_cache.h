@@ -45,7 +45,6 @@ struct DisplayObject::RenderCache {
         // before those: the room kept for it follows this rather than all it ever went over.
         Rect travel, travelBefore;
         uint64_t travelSince = 0;
-        bool inPixels = false;     // drawn into the pixels (otherwise drawn on its own each time)
     };
 
     // How the pixels were drawn: the linear part of the object-to-pixels matrix and the colour
