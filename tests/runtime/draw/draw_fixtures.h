@@ -2,6 +2,8 @@
 // Small scenes for the drawing tests: solid shapes drawn through the code drawing layer, and a
 // canvas to render onto and read back in straight 0xAARRGGBB.
 
+#include <cairo.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -33,6 +35,20 @@ inline std::shared_ptr<BitmapData> rendered(const DisplayObject& root, int w, in
                                             const Matrix& m = Matrix::identity()) {
     auto canvas = std::make_shared<BitmapData>(w, h);
     Renderer().render(root, canvas->surface(), m);
+    return canvas;
+}
+
+// Draws the scene on a new canvas: through the renderer kept from frame to frame (its caches), or
+// uncached by a fresh one.
+inline std::shared_ptr<BitmapData> drawOn(int width, int height, Renderer& kept, const DisplayObject& root,
+                                          const Matrix& view, bool useCaches) {
+    auto canvas = std::make_shared<BitmapData>(width, height);
+    cairo_t* cr = cairo_create(canvas->surface());
+    RenderOptions options;
+    options.useCaches = useCaches;
+    Renderer fresh;
+    (useCaches ? kept : fresh).render(root, cr, view, options);
+    cairo_destroy(cr);
     return canvas;
 }
 

@@ -16,6 +16,7 @@
 namespace rt {
 namespace {
 
+using drawtest::drawOn;
 using drawtest::filledCircle;
 using drawtest::filledRect;
 
@@ -35,18 +36,6 @@ std::shared_ptr<CountedShape> countedCircle(double x, double y, double r, uint32
     s->graphics().drawCircle(x, y, r);
     s->graphics().endFill();
     return s;
-}
-
-std::shared_ptr<BitmapData> drawOn(int width, int height, Renderer& kept, const DisplayObject& root,
-                                   const Matrix& view, bool useCaches) {
-    auto canvas = std::make_shared<BitmapData>(width, height);
-    cairo_t* cr = cairo_create(canvas->surface());
-    RenderOptions options;
-    options.useCaches = useCaches;
-    Renderer fresh;
-    (useCaches ? kept : fresh).render(root, cr, view, options);
-    cairo_destroy(cr);
-    return canvas;
 }
 
 // A floor of 300 x 200 units: the ground, a spot on it, and whatever is put above them.

@@ -16,22 +16,9 @@
 namespace rt {
 namespace {
 
+using drawtest::drawOn;
 using drawtest::filledCircle;
 using drawtest::filledRect;
-
-// Draws the scene on a new canvas: through the renderer kept from frame to frame (its caches), or
-// uncached by a fresh one.
-std::shared_ptr<BitmapData> drawOn(int width, int height, Renderer& kept, const DisplayObject& root,
-                                   const Matrix& view, bool useCaches) {
-    auto canvas = std::make_shared<BitmapData>(width, height);
-    cairo_t* cr = cairo_create(canvas->surface());
-    RenderOptions options;
-    options.useCaches = useCaches;
-    Renderer fresh;
-    (useCaches ? kept : fresh).render(root, cr, view, options);
-    cairo_destroy(cr);
-    return canvas;
-}
 
 // A floor: a backdrop, a still piece below the wheel, the wheel (a bar that turns and travels),
 // and still pieces above it that it passes under.
