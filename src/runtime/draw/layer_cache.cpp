@@ -140,14 +140,17 @@ bool drawNextInBands(const RenderPass& pass, const DisplayObject& o, Cache& cach
 
 }  // namespace
 
+bool reaches(const DisplayObject& piece, bool contentOnly, const Matrix& toDevice, const Rect& clip) {
+    const Rect bounds = contentOnly ? piece.contentBounds() : piece.bounds(nullptr);
+    return meet(toDevice.applyToRect(bounds), grown(clip, kPad + 1));
+}
+
 void paintAll(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
               double alpha) {
     paint(pass, cache, toDevice, color, alpha);
-    const Rect reach = grown(pass.clip, kPad + 1);
     for (const size_t i : cache.onTop) {
         const Piece& p = cache.pieces[i];
-        const Rect bounds = p.contentOnly ? p.object->contentBounds() : p.object->bounds(nullptr);
-        if (meet(p.toLayer.then(toDevice).applyToRect(bounds), reach)) drawPiece(pass, p, toDevice, color);
+        if (reaches(*p.object, p.contentOnly, p.toLayer.then(toDevice), pass.clip)) drawPiece(pass, p, toDevice, color);
     }
 }
 
@@ -220,18 +223,13 @@ bool drawFromCache(const RenderPass& pass, const DisplayObject& o, const Matrix&
     placeRegions(*cache, 1 / std::sqrt(std::max(1e-12, std::abs(look.a * look.d - look.b * look.c))));
     watchMoving(*cache);
     for (Cache::Region& r : cache->regions) {
-        int x = 0, y = 0, w = 0, h = 0;
-        regionPixels(*cache, r, x, y, w, h);
-        const Rect px{static_cast<double>(x), static_cast<double>(y), static_cast<double>(w), static_cast<double>(h)};
+        const Rect px = regionRect(*cache, r);
         if (std::any_of(repaired.begin(), repaired.end(), [&](const Rect& q) { return meet(q, px); })) r.drawn = false;
     }
     if (redraw) {
-        cache->regionDraws += cache->regions.size();
         drawPixels(pass, o, *cache, drawn, scale);
     } else if (cache->drawnRegions != cache->regionVersion ||
                std::any_of(cache->regions.begin(), cache->regions.end(), [](const Cache::Region& r) { return !r.drawn; })) {
-        cache->regionDraws += static_cast<uint64_t>(
-            std::count_if(cache->regions.begin(), cache->regions.end(), [](const Cache::Region& r) { return !r.drawn; }));
         drawRegions(pass, o, *cache, look, scale, false);
     }
     paintAll(pass, *cache, toDevice, color, alpha);

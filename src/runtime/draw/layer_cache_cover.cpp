@@ -108,7 +108,8 @@ const Shape* coverOf(const Piece& p, const Rect& px) {
 Uncovered::Uncovered(const Cache& cache, const RenderPass& inner, const Matrix& toPixels,
                      const ColorTransform& layerColor, int w, int y0, int y1, const std::vector<Guard>& guards,
                      const std::vector<bool>& drawn)
-    : seen_(cache.pieces.size(), Seen::All), parts_(cache.pieces.size()) {
+    : cache_(cache), inner_(inner), toPixels_(toPixels), layerColor_(layerColor), seen_(cache.pieces.size(), Seen::All),
+      parts_(cache.pieces.size()) {
     const int cols = (std::max(0, w) + kTile - 1) / kTile;
     const int row0 = std::max(0, y0) / kTile, row1 = (std::max(0, y1) + kTile - 1) / kTile;
     if (cols == 0 || row1 <= row0) return;
@@ -155,22 +156,21 @@ Uncovered::Uncovered(const Cache& cache, const RenderPass& inner, const Matrix& 
     }
 }
 
-void Uncovered::draw(const RenderPass& inner, size_t i, const Matrix& toPixels, const ColorTransform& layerColor,
-                     const Cache& cache) const {
-    const Piece& p = cache.pieces[i];
+void Uncovered::draw(size_t i) const {
+    const Piece& p = cache_.pieces[i];
     if (seen_[i] == Seen::None) return;
     if (seen_[i] == Seen::All) {
-        drawPiece(inner, p, toPixels, layerColor);
+        drawPiece(inner_, p, toPixels_, layerColor_);
         return;
     }
-    cairo_t* cr = inner.cr;
+    cairo_t* cr = inner_.cr;
     cairo_save(cr);
     clipToRects(cr, parts_[i]);
     Rect extent = parts_[i].front();
     for (const Rect& r : parts_[i]) extent = both(extent, r);
-    RenderPass part = inner;
-    part.clip = intersectionOf(inner.clip, extent);
-    if (!part.clip.isEmpty()) drawPiece(part, p, toPixels, layerColor);
+    RenderPass part = inner_;
+    part.clip = intersectionOf(inner_.clip, extent);
+    if (!part.clip.isEmpty()) drawPiece(part, p, toPixels_, layerColor_);
     cairo_restore(cr);
 }
 

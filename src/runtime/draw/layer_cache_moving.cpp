@@ -300,7 +300,7 @@ void track(Cache& cache, std::vector<Piece>& now) {
     const auto changed = [&](const Rect& box) { cache.dirty.push_back(box); };
     size_t lastKept = 0;  // one past the index before of the last piece that stays
     const bool arrivalsMove = cache.redraws > 0 && !before.empty();
-    const double layerArea = cache.area.width * cache.area.height;
+    const double layerArea = areaOf(cache.area);
     bool inOrder = true;
     for (size_t i = 0; i < now.size(); ++i) {
         Piece& p = now[i];
@@ -321,7 +321,7 @@ void track(Cache& cache, std::vector<Piece>& now) {
             }
         }
         if (!old) {
-            if (arrivalsMove && p.box.width * p.box.height <= kSmallArrival * layerArea) {
+            if (arrivalsMove && areaOf(p.box) <= kSmallArrival * layerArea) {
                 p.moving = true;
                 p.lastChange = render;
                 startTravel(p, p.box, render);
@@ -401,8 +401,8 @@ double movingShare(const Cache& cache) {
     const Rect& whole = cache.area;
     if (cache.redraws == 0 || whole.isEmpty()) return 0;
     double covered = 0;
-    for (const size_t i : cache.moving) covered += cache.pieces[i].box.width * cache.pieces[i].box.height;
-    return covered / (whole.width * whole.height);
+    for (const size_t i : cache.moving) covered += areaOf(cache.pieces[i].box);
+    return covered / areaOf(whole);
 }
 
 // Groups the moving pieces into regions whose areas don't meet, but for those that nothing drawn

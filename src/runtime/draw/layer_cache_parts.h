@@ -63,6 +63,7 @@ void placeRegions(Cache& cache, double unitsPerPixel);
 
 void drawPiece(const RenderPass& pass, const Piece& p, const Matrix& layerToDevice, const ColorTransform& layerColor);
 void regionPixels(const Cache& cache, const Cache::Region& r, int& x0, int& y0, int& w, int& h);
+Rect regionRect(const Cache& cache, const Cache::Region& r);  // the same, as a rectangle
 void drawRegions(const RenderPass& pass, const DisplayObject& o, Cache& cache, const Cache::Look& look, double scale,
                  bool belowDrawn);
 bool repairPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, double scale,
@@ -85,14 +86,18 @@ public:
         Rect pixels;
         size_t after;
     };
+    // The cache and the pass are to outlive it.
     Uncovered(const Cache& cache, const RenderPass& inner, const Matrix& toPixels, const ColorTransform& layerColor,
               int w, int y0, int y1, const std::vector<Guard>& guards, const std::vector<bool>& drawn);
     // Draws the still piece `i` where it shows.
-    void draw(const RenderPass& inner, size_t i, const Matrix& toPixels, const ColorTransform& layerColor,
-              const Cache& cache) const;
+    void draw(size_t i) const;
 
 private:
     enum class Seen : uint8_t { All, None, Part };
+    const Cache& cache_;
+    const RenderPass& inner_;
+    Matrix toPixels_;
+    ColorTransform layerColor_;
     std::vector<Seen> seen_;
     std::vector<std::vector<Rect>> parts_;  // where a piece seen in part shows, in whole tiles
 };
@@ -105,6 +110,8 @@ void paint(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, c
 // what is being drawn (layer_cache.cpp).
 void paintAll(const RenderPass& pass, const Cache& cache, const Matrix& toDevice, const ColorTransform& color,
               double alpha);
+// Whether a piece drawn on top of the layer through `toDevice` reaches the device pixels `clip`.
+bool reaches(const DisplayObject& piece, bool contentOnly, const Matrix& toDevice, const Rect& clip);
 // Whether a region of this area is in view through `clip` (device pixels): its pictures and
 // moving pieces are then painted.
 bool regionInView(const Rect& area, const Matrix& toDevice, const Rect& clip);

@@ -77,7 +77,7 @@ Cache::Pixels drawStill(const RenderPass& pass, const DisplayObject& o, const Ca
     // Upper floors' greens often cover the whole picture of what lies above a lower floor's wheel.
     const Uncovered uncovered(cache, inner, toPixels, look.color, x1 - x0, 0, y1 - y0, {}, drawn);
     for (size_t i = from; i < to; ++i)
-        if (drawn[i]) uncovered.draw(inner, i, toPixels, look.color, cache);
+        if (drawn[i]) uncovered.draw(i);
     cairo_destroy(cr);
     cairo_surface_flush(pixels.surface);
     return pixels;
@@ -216,6 +216,12 @@ void regionPixels(const Cache& cache, const Cache::Region& r, int& x0, int& y0, 
     h = std::clamp(static_cast<int>(std::ceil(px.bottom())), 0, ch) - y0;
 }
 
+Rect regionRect(const Cache& cache, const Cache::Region& r) {
+    int x = 0, y = 0, w = 0, h = 0;
+    regionPixels(cache, r, x, y, w, h);
+    return {static_cast<double>(x), static_cast<double>(y), static_cast<double>(w), static_cast<double>(h)};
+}
+
 // Draws the regions' pictures; the one below each region's first moving piece is already there
 // when `belowDrawn` (taken from the main picture while it was drawn).
 void drawRegions(const RenderPass& pass, const DisplayObject& o, Cache& cache, const Cache::Look& look, double scale,
@@ -235,6 +241,7 @@ void drawRegions(const RenderPass& pass, const DisplayObject& o, Cache& cache, c
         }
         for (Cache::Pixels& group : r.groups) classify(group, x0, y0, w, h);
         r.drawn = true;
+        ++cache.regionDraws;
     }
     cache.drawnRegions = cache.regionVersion;
 }
@@ -296,7 +303,7 @@ bool repairPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, 
     const Uncovered uncovered(cache, inner, cache.toPixels, cache.drawnLook.color, w,
                               static_cast<int>(extent.y), static_cast<int>(extent.bottom()), {}, drawn);
     for (size_t i = 0; i < cache.pieces.size(); ++i)
-        if (drawn[i]) uncovered.draw(inner, i, cache.toPixels, cache.drawnLook.color, cache);
+        if (drawn[i]) uncovered.draw(i);
     cairo_destroy(cr);
     cairo_surface_flush(cache.surface);
     for (const Rect& r : rects) {
@@ -358,18 +365,12 @@ void drawPixels(const RenderPass& pass, const DisplayObject& o, Cache& cache, co
     if (reused) clear(cr);
     const RenderPass inner = innerPass(pass, o, cr, cache.toPixels, w, h, scale);
     std::vector<Uncovered::Guard> guards;
-    for (const Cache::Region& r : cache.regions) {
-        int rx = 0, ry = 0, rw = 0, rh = 0;
-        regionPixels(cache, r, rx, ry, rw, rh);
-        guards.push_back({{static_cast<double>(rx), static_cast<double>(ry), static_cast<double>(rw),
-                           static_cast<double>(rh)},
-                          r.moving.front()});
-    }
+    for (const Cache::Region& r : cache.regions) guards.push_back({regionRect(cache, r), r.moving.front()});
     const Uncovered uncovered(cache, inner, cache.toPixels, look.color, w, 0, h, guards, {});
     for (size_t i = 0; i < cache.pieces.size(); ++i) {
         const Piece& p = cache.pieces[i];
         if (!p.moving) {
-            uncovered.draw(inner, i, cache.toPixels, look.color, cache);
+            uncovered.draw(i);
         } else if (Cache::Region* r = startingAt[i]) {
             int rx = 0, ry = 0, rw = 0, rh = 0;
             regionPixels(cache, *r, rx, ry, rw, rh);
@@ -402,7 +403,7 @@ void drawBand(const RenderPass& pass, const DisplayObject& o, Cache& cache, doub
     inner.clip = {0, static_cast<double>(top), static_cast<double>(w), static_cast<double>(bottom - top)};
     const Uncovered uncovered(cache, inner, next.toPixels, next.look.color, w, top, bottom, {}, {});
     for (size_t i = 0; i < cache.pieces.size(); ++i)
-        if (!cache.pieces[i].moving) uncovered.draw(inner, i, next.toPixels, next.look.color, cache);
+        if (!cache.pieces[i].moving) uncovered.draw(i);
     cairo_destroy(cr);
     cairo_surface_flush(s);
     next.rowsDone = bottom;

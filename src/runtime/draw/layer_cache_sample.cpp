@@ -23,14 +23,12 @@ bool readable(const DisplayObject& o, const Cache* cache, const ColorTransform& 
 // Whether a moving piece is painted near the device pixels `clip`: its region is in view there,
 // or it is drawn over the whole layer and reaches them where it is now (as paintAll tells).
 bool movingNear(const Cache& cache, const Matrix& toDevice, const Rect& clip) {
-    const Rect reach = grown(clip, kPad + 1);
     for (const Cache::Watched& w : cache.watched) {
         if (w.inRegion) {
             if (regionInView(w.region, toDevice, clip)) return true;
         } else if (w.onTop) {
-            const DisplayObject& piece = *w.object;
-            const Rect bounds = w.contentOnly ? piece.contentBounds() : piece.bounds(nullptr);
-            if (meet(piece.matrix().then(w.parentToLayer).then(toDevice).applyToRect(bounds), reach)) return true;
+            if (reaches(*w.object, w.contentOnly, w.object->matrix().then(w.parentToLayer).then(toDevice), clip))
+                return true;
         } else {
             return true;  // not known where it is drawn: drawn to be sure
         }

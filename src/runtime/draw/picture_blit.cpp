@@ -93,8 +93,6 @@ uint32_t narrow(__m128i v) { return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_
 // x / 255 rounded, in every lane up to 255 * 255.
 __m128i div255(__m128i x) { return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257)); }
 
-// The colour between four neighbouring pixels, `wx` and `wy` (of kWeightOne) of the way from the
-// left and the top ones; `top` and `bottom` hold two pixels side by side, left in the low half.
 // The weights for each of the kWeightOne distances, ready in registers: down, the top row's and
 // the bottom row's in every lane; across, (left, right) in every 32-bit lane.
 struct Weights {
@@ -110,6 +108,8 @@ struct Weights {
 };
 const Weights kWeights;
 
+// The colour between four neighbouring pixels, `wx` and `wy` (of kWeightOne) of the way from the
+// left and the top ones; `top` and `bottom` hold two pixels side by side, left in the low half.
 __m128i bilinear(uint64_t top, uint64_t bottom, int wx, int wy) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);

@@ -166,6 +166,13 @@ struct CoveredWheel {
     std::shared_ptr<BitmapData> draw(const Matrix& view, bool useCaches) {
         return drawOn(160, 110, renderer, *root, view, useCaches);
     }
+    // Frames 1 to 6 drawn cached: the wheel is moving by then, with its region drawn.
+    void turnUntilMoving(const Matrix& view = Matrix::identity()) {
+        for (int frame = 1; frame <= 6; ++frame) {
+            step(frame);
+            draw(view, true);
+        }
+    }
     double travel;
 };
 
@@ -204,10 +211,7 @@ TEST(LayerCache, TheGroundUnderAWheelTurningInPlaceChangesColourInItsRegionToo) 
     CoveredWheel scene(0x80204080, 0);
     auto patch = filledRect(22, 34, 16, 12, 0xFF603010);
     scene.layer->addChildAt(patch, 1);  // on the ground, under the wheel
-    for (int frame = 1; frame <= 6; ++frame) {
-        scene.step(frame);
-        scene.draw(Matrix::identity(), true);
-    }
+    scene.turnUntilMoving();
     patch->graphics().clear();
     patch->graphics().beginFill(0x6040A0);
     patch->graphics().drawRect(22, 34, 16, 12);
@@ -236,10 +240,7 @@ TEST(LayerCache, CrumbsComingAndGoingElsewhereLeaveATurningWheelsRegionAsDrawn) 
     // The wheel turns in place; small pieces are put on the far side of the floor and taken away
     // again, a change to the layer's list of pieces on every frame.
     CoveredWheel scene(0x80204080, 0);
-    for (int frame = 1; frame <= 6; ++frame) {
-        scene.step(frame);
-        scene.draw(Matrix::identity(), true);
-    }
+    scene.turnUntilMoving();
     const uint64_t drawsBefore = scene.layer->renderCache()->regionDraws;
     const uint64_t redrawsBefore = scene.layer->renderCache()->redraws;
     int added = 0;
@@ -295,10 +296,7 @@ TEST(LayerCache, SparksDrawnAfterEverythingElseShowOnTopWithoutRegionsOfTheirOwn
         SCOPED_TRACE(scale);
         CoveredWheel scene(0x80204080, 0);
         const Matrix view = Matrix::scaling(scale, scale);
-        for (int frame = 1; frame <= 6; ++frame) {
-            scene.step(frame);
-            scene.draw(view, true);
-        }
+        scene.turnUntilMoving(view);
         const int still = scene.layer->numChildren();
         const uint64_t drawsBefore = scene.layer->renderCache()->regionDraws;
         const uint64_t redrawsBefore = scene.layer->renderCache()->redraws;
@@ -331,10 +329,7 @@ TEST(LayerCache, ASparkUnderTheCoverComesIntoTheWheelsRegionAndGoesWithoutItsPic
     // kept for the wheel: it takes a place among the region's moving pieces, and the pictures on
     // either side of it are those drawn before.
     CoveredWheel scene(0x80204080, 0);
-    for (int frame = 1; frame <= 6; ++frame) {
-        scene.step(frame);
-        scene.draw(Matrix::identity(), true);
-    }
+    scene.turnUntilMoving();
     const uint64_t drawsBefore = scene.layer->renderCache()->regionDraws;
     for (int frame = 7; frame <= 16; ++frame) {
         SCOPED_TRACE(frame);
